@@ -1,0 +1,17 @@
+# Libraries found on the system; tools/install-dependencies installs them on Debian.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(GTK3 IMPORTED_TARGET gtk+-3.0)
+if(GTK3_FOUND)
+    message(STATUS "Display drivers: gtk and headless")
+else()
+    message(STATUS "GTK 3 not found: building the headless display driver only")
+endif()
+
+if(TESSIVANE_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(TESSIVANE_BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,90 @@
+// The layer's test interface: not part of Win32. Tests use it to reset the layer between cases,
+// drive its clocks, make named calls fail, script the headless display and look at what it showed.
+#ifndef TESSIVANE_WIN32_TEST_H
+#define TESSIVANE_WIN32_TEST_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace win32test {
+
+// Destroys every window, class, menu and GDI object, empties the queue, clears recorded boxes,
+// scripted clocks, injected failures and the last error: a fresh process, as far as the layer
+// can tell.
+void ResetPlatform();
+
+// Clocks. A null function goes back to the real clock.
+void SetPerformanceCounter(std::function<std::int64_t()> counter);
+void SetPerformanceFrequency(std::int64_t ticksPerSecond);
+void SetMillisecondClock(std::function<DWORD()> milliseconds);
+// Periods begun with timeBeginPeriod and not yet ended, oldest first.
+std::vector<UINT> ActiveTimerPeriods();
+// Calls of Sleep since the last reset, with their arguments.
+std::vector<DWORD> SleepCalls();
+
+// Calls that can be made to fail.
+enum class Fault {
+    RegisterClassExA,
+    InitCommonControlsEx,
+    LoadMenuA,
+    CreateWindowExA,
+    CreateDIBSection,
+    CreateFontA,
+    GetObjectA,
+    Count
+};
+// The call fails with `error` after `afterCalls` successful calls, `times` times in a row
+// (0: every call from then on).
+void InjectFailure(Fault call, DWORD error, int afterCalls = 0, int times = 0);
+void ClearFailures();
+
+// Message boxes shown since the last reset, on any driver.
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+std::vector<MessageBoxRecord> MessageBoxes();
+// Called while a headless box is open, inside its modal loop; the box is answered when it
+// returns true. Without a hook a headless box is answered at once with IDOK.
+void SetMessageBoxHook(std::function<bool(const MessageBoxRecord&)> hook);
+
+// The headless display: its screen and work area, and the system metrics it reports.
+struct ScreenSetup {
+    int width = 1280;
+    int height = 1024;
+    RECT workArea{0, 0, 1280, 994};
+};
+void SetScreen(const ScreenSetup& screen);
+
+// What the display driver last received from EndPaint for a top-level window: the client area
+// as 0x00RRGGBB values, rows top-down. Empty when nothing was presented.
+struct PresentedSurface {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+PresentedSurface ReadPresentedSurface(HWND window);
+int PresentCount(HWND window);
+
+// Native events, as the desktop would deliver them to the next pump.
+void InjectClose(HWND window);
+void InjectMenuCommand(HWND window, WORD command);
+void InjectKey(HWND window, UINT virtualKey, bool altDown);
+// Called by every pump of the headless driver (PeekMessageA and GetMessageA), before it looks at
+// the queue; lets a test act at a chosen pass of a frame loop.
+void SetPumpHook(std::function<void()> hook);
+
+// Counts for leak checks.
+int LiveGdiObjectCount();
+int LiveWindowCount();
+int LiveMenuCount();
+
+} // namespace win32test
+
+#endif

@@ -1,0 +1,87 @@
+// What the window manager needs of a display: native windows that mirror ours, their menus and
+// titles, showing painted pixels, native events and modal message boxes. The driver is chosen
+// once per process (TESSIVANE_DRIVER: "headless" or "gtk"; unset: gtk when a display opens).
+#ifndef TESSIVANE_PLATFORM_DISPLAY_DRIVER_H
+#define TESSIVANE_PLATFORM_DISPLAY_DRIVER_H
+
+#include "common/surface.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+namespace win32::display {
+
+// Everything GetSystemMetrics and SPI_GETWORKAREA report.
+struct ScreenMetrics {
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+    RECT workArea{0, 0, 1280, 994};
+    int captionHeight = 19;  // SM_CYCAPTION
+    int menuHeight = 19;     // SM_CYMENU
+    int dialogFrameX = 3;    // SM_CXDLGFRAME
+    int dialogFrameY = 3;    // SM_CYDLGFRAME
+    int sizingFrameX = 4;    // SM_CXFRAME
+    int sizingFrameY = 4;    // SM_CYFRAME
+    int borderX = 1;         // SM_CXBORDER
+    int borderY = 1;         // SM_CYBORDER
+};
+
+// A top-level window as the driver sees it.
+struct NativeWindowSpec {
+    HWND window = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string title;
+    RECT windowRect{};
+    SIZE clientSize{};
+    HMENU menu = nullptr;
+};
+
+// A message box on screen; the window manager's modal loop polls it until it is answered.
+class ModalMessageBox {
+public:
+    virtual ~ModalMessageBox() = default;
+    virtual bool IsAnswered() const = 0;
+    virtual int Result() const = 0;
+};
+
+class DisplayDriver {
+public:
+    virtual ~DisplayDriver() = default;
+
+    virtual const char* Name() const = 0;
+    virtual ScreenMetrics Metrics() const = 0;
+
+    virtual void OpenWindow(const NativeWindowSpec& spec) = 0;
+    virtual void CloseWindow(HWND window) = 0;
+    virtual void ShowWindow(HWND window, bool visible) = 0;
+    virtual void MoveWindow(HWND window, const RECT& windowRect, SIZE clientSize) = 0;
+    virtual void SetTitle(HWND window, const std::string& title) = 0;
+    // Rebuilds the native menu bar from the menu's items (null: no menu bar).
+    virtual void SetMenu(HWND window, HMENU menu) = 0;
+    // Shows the painted part `area` of the window's client surface. Must not call back into
+    // window procedures.
+    virtual void Present(HWND window, const internal::Surface& client, const RECT& area) = 0;
+
+    // Turns pending native events into the window manager's native-event calls (native_events.h).
+    // With `wait` it blocks until an event arrives or the wake-up pipe (common/wakeup.h) is
+    // written.
+    virtual void PumpEvents(bool wait) = 0;
+
+    virtual std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
+                                                            const std::string& caption,
+                                                            UINT type) = 0;
+};
+
+// Opens the display on first use. False (after one line on stderr naming TESSIVANE_DRIVER) when
+// no driver could be opened; every later call gives the same answer.
+bool OpenDisplay();
+// The open driver; opens it first. The headless driver serves when no display could be opened,
+// so callers never see null.
+DisplayDriver& Driver();
+
+} // namespace win32::display
+
+#endif

@@ -1,0 +1,66 @@
+#include "driver_factories.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace win32::display {
+namespace {
+
+constexpr const char* driverVariable = "TESSIVANE_DRIVER";
+
+struct Selection {
+    bool attempted = false;
+    bool opened = false;
+    std::unique_ptr<DisplayDriver> driver;
+};
+
+Selection& CurrentSelection() {
+    static Selection selection;
+    return selection;
+}
+
+void Select(Selection& selection) {
+    selection.attempted = true;
+    const char* requested = std::getenv(driverVariable);
+    if (requested != nullptr && std::strcmp(requested, "headless") == 0) {
+        selection.driver = CreateHeadlessDriver();
+    } else if (requested == nullptr || requested[0] == '\0' ||
+               std::strcmp(requested, "gtk") == 0) {
+        selection.driver = CreateGtkDriver();
+        if (!selection.driver) {
+            std::fprintf(stderr,
+                         "tessivane: cannot open a display; set %s=headless to run without "
+                         "one\n",
+                         driverVariable);
+        }
+    } else {
+        std::fprintf(stderr, "tessivane: unknown display driver %s=%s (use headless or gtk)\n",
+                     driverVariable, requested);
+    }
+    selection.opened = selection.driver != nullptr;
+    if (!selection.driver) {
+        // Calls made without a display still need somewhere to land.
+        selection.driver = CreateHeadlessDriver();
+    }
+}
+
+} // namespace
+
+bool OpenDisplay() {
+    Selection& selection = CurrentSelection();
+    if (!selection.attempted) {
+        Select(selection);
+    }
+    return selection.opened;
+}
+
+DisplayDriver& Driver() {
+    Selection& selection = CurrentSelection();
+    if (!selection.attempted) {
+        Select(selection);
+    }
+    return *selection.driver;
+}
+
+} // namespace win32::display
