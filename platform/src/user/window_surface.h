@@ -1,0 +1,20 @@
+// What the window manager shares with GDI about a window: the pixels of its client area.
+#ifndef TESSIVANE_PLATFORM_WINDOW_SURFACE_H
+#define TESSIVANE_PLATFORM_WINDOW_SURFACE_H
+
+#include "common/surface.h"
+
+#include <windows.h>
+
+#include <memory>
+
+namespace win32::internal {
+
+// The client surface of a window, sized to its client rectangle; null for a handle that names
+// no window. A DC keeps its shared pointer, so a window destroyed under a live DC leaves the DC
+// drawing into pixels nobody shows instead of into freed memory.
+std::shared_ptr<Surface> WindowClientSurface(HWND window);
+
+} // namespace win32::internal
+
+#endif
