@@ -21,7 +21,8 @@ struct CycleFrame {
 // Each pass of the animation is given 1000 / framesPerSecond ms of counted time; the readings are
 // whole milliseconds, so they run k * 1000 / framesPerSecond rounded down and the average step is
 // exact. Delays are the readings rounded to hundredths, so that they add up to the cycle's length.
-// framesPerSecond must lie in [minFramesPerSecond, maxFramesPerSecond].
+// Never empty: the first pass always clamps at 0. framesPerSecond must lie in
+// [minFramesPerSecond, maxFramesPerSecond]; otherwise std::invalid_argument is thrown.
 std::vector<CycleFrame> PlanStretchCycle(int framesPerSecond);
 
 } // namespace tessivane_export
