@@ -22,6 +22,10 @@ struct Rect {
 // Any other value places it as Center does.
 enum class PlacementMode : std::int32_t { Center = 0, LeftHalf = 1, RightHalf = 2 };
 
+// The part of `workArea` that `mode` places a window in. With an odd width both halves include
+// the middle column. Coordinates wrap as 32-bit integers.
+Rect PlacementArea(Rect workArea, PlacementMode mode);
+
 class WindowBase {
 public:
     WindowBase() = default;
