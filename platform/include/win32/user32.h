@@ -53,6 +53,11 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
+// WM_ACTIVATE states.
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+
 // WM_SIZE kinds.
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
@@ -211,7 +216,10 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 // Message boxes.
 #define MB_OK 0x00000000L
 #define MB_OKCANCEL 0x00000001L
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
+#define MB_RETRYCANCEL 0x00000005L
 #define MB_ICONHAND 0x00000010L
 #define MB_ICONERROR MB_ICONHAND
 #define MB_ICONSTOP MB_ICONHAND
@@ -224,6 +232,9 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define MB_ICONMASK 0x000000F0L
 #define IDOK 1
 #define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
 #define IDABORT 3
@@ -466,6 +477,9 @@ typedef struct tagACCEL {
     WORD cmd;
 } ACCEL, *LPACCEL;
 
+// A class atom passed where a class name is expected.
+#define MAKEINTATOM(atom) ((LPSTR)((ULONG_PTR)((WORD)(atom))))
+
 // Classes.
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
@@ -584,6 +598,9 @@ BOOL WINAPI IsRectEmpty(const RECT* rect);
 BOOL WINAPI UnionRect(LPRECT destination, const RECT* first, const RECT* second);
 BOOL WINAPI IntersectRect(LPRECT destination, const RECT* first, const RECT* second);
 BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy);
+BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);
+BOOL WINAPI CopyRect(LPRECT destination, const RECT* source);
+BOOL WINAPI EqualRect(const RECT* first, const RECT* second);
 BOOL WINAPI PtInRect(const RECT* rect, POINT point);
 
 #endif
