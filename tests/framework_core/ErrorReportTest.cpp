@@ -71,6 +71,24 @@ TEST_F(ErrorReportTest, BoxIsAnOwnerlessErrorBoxWithTheFrameworkCaption) {
                             "Number 6\n\nOccured in file\nVesko.h\nLine 3674");
 }
 
+TEST_F(ErrorReportTest, ActiveWindowOwnsTheBox) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ErrorReportOwner";
+    ASSERT_NE(RegisterClassExA(&windowClass), 0);
+    const HWND window =
+        CreateWindowExA(0, "ErrorReportOwner", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    SetActiveWindow(window);
+    ASSERT_EQ(GetActiveWindow(), window);
+
+    EXPECT_EQ(Report(ERROR_ACCESS_DENIED, "Vesko.h", 1).owner, window);
+    DestroyWindow(window);
+}
+
 TEST_F(ErrorReportTest, CodeWithoutTextLeavesTheTextLineOutButKeepsItsNumber) {
     struct Case {
         DWORD code;
