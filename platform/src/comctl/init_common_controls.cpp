@@ -1,0 +1,22 @@
+#include "common/fault_injection.h"
+#include "display/display_driver.h"
+
+#include <commctrl.h>
+
+BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+    if (init == nullptr || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    DWORD injectedError = 0;
+    if (win32::internal::ShouldFail(win32test::Fault::InitCommonControlsEx, injectedError)) {
+        SetLastError(injectedError);
+        return FALSE;
+    }
+    // The controls are drawn by the display driver, so starting them means opening the display.
+    if (!win32::display::OpenDisplay()) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,3 @@
+target_sources(tessivane-win32 PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/multimedia_clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/timer_periods.cpp)

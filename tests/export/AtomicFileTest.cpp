@@ -1,0 +1,138 @@
+#include "AtomicFile.h"
+
+#include "ExportTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tessivane_export;
+using export_test::ReadBytes;
+using export_test::TestFolder;
+using export_test::WriteBytes;
+using Names = std::set<std::string>;
+
+const std::vector<std::uint8_t> someBytes{'n', 'e', 'w', 0, 255};
+const std::vector<std::uint8_t> oldBytes{'o', 'l', 'd'};
+
+TEST(AtomicFileTest, TheTargetAppearsOnlyOnCommit) {
+    const TestFolder folder;
+    AtomicFile file(folder / "out.png");
+    file.Write(someBytes);
+    EXPECT_EQ(folder.Entries().count("out.png"), 0u);
+    EXPECT_EQ(folder.Entries().size(), 1u) << "the temporary file lies in the same folder";
+
+    file.Commit();
+    EXPECT_EQ(folder.Entries(), Names{"out.png"});
+    EXPECT_EQ(ReadBytes(folder / "out.png"), someBytes);
+}
+
+TEST(AtomicFileTest, ReplacesAnExistingFileWhole) {
+    const TestFolder folder;
+    WriteBytes(folder / "out.png", oldBytes);
+    {
+        AtomicFile file(folder / "out.png");
+        file.Write(someBytes);
+        file.Commit();
+    }
+    EXPECT_EQ(folder.Entries(), Names{"out.png"});
+    EXPECT_EQ(ReadBytes(folder / "out.png"), someBytes);
+}
+
+TEST(AtomicFileTest, AbandonedWritesLeaveNothingAndKeepTheOldFile) {
+    const TestFolder folder;
+    WriteBytes(folder / "kept.png", oldBytes);
+    {
+        AtomicFile fresh(folder / "fresh.png");
+        fresh.Write(someBytes);
+        AtomicFile kept(folder / "kept.png");
+        kept.Write(someBytes);
+    }
+    EXPECT_EQ(folder.Entries(), Names{"kept.png"});
+    EXPECT_EQ(ReadBytes(folder / "kept.png"), oldBytes);
+}
+
+TEST(AtomicFileTest, ANewFileHasTheUsualPermissions) {
+    const TestFolder folder;
+    const mode_t previous = umask(022);
+    {
+        AtomicFile file(folder / "out.png");
+        file.Commit();
+    }
+    umask(previous);
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "out.png").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+TEST(AtomicFileTest, UnwritablePathsAreRefusedAtOnceWithTheirName) {
+    const TestFolder folder;
+    std::filesystem::create_directory(folder.Path() / "sub");
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    // The tests may run as root, who may write anywhere but into /proc.
+    const Case cases[] = {
+        {folder / "missing/out.png", "No such file or directory"},
+        {folder / "sub", "it is a folder"},
+        {folder / "sub/", "it is a folder"},
+        {folder / "sub/..", "it is a folder"},
+        {"/proc/tessivane-out.png", ""},
+        {"", "without a name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            AtomicFile file(c.path);
+            ADD_FAILURE() << "accepted";
+        } catch (const OutputError& error) {
+            const std::string message = error.what();
+            if (!c.path.empty()) {
+                EXPECT_NE(message.find("'" + c.path + "'"), std::string::npos) << message;
+            }
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(folder.Entries(), Names{"sub"});
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "sub"));
+}
+
+TEST(AtomicFileTest, ARenameThatFailsLeavesNothingBehind) {
+    const TestFolder folder;
+    AtomicFile file(folder / "late");
+    file.Write(someBytes);
+    // The target becomes a folder that is not empty after the file was begun.
+    std::filesystem::create_directories(folder.Path() / "late" / "inside");
+    EXPECT_THROW(file.Commit(), OutputError);
+    EXPECT_EQ(folder.Entries(), Names{"late"});
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "late"));
+}
+
+TEST(AtomicFileTest, ATerminatingSignalRemovesTheTemporaryFile) {
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        const TestFolder folder;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AtomicFile file(folder / "out.gif");
+            file.Write(someBytes);
+            std::raise(signalNumber);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child must die of the signal " << signalNumber;
+        EXPECT_EQ(WTERMSIG(status), signalNumber);
+        EXPECT_TRUE(folder.Entries().empty()) << "after signal " << signalNumber;
+    }
+}
+
+} // namespace
