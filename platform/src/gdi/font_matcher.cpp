@@ -42,6 +42,26 @@ std::string FaceName(const LOGFONTA& font) {
     return std::string(name.substr(0, name.find('\0')));
 }
 
+FcConfig* loadedConfiguration = nullptr;
+
+void DestroyConfiguration() {
+    FcConfigDestroy(loadedConfiguration);
+    loadedConfiguration = nullptr;
+}
+
+// The layer's own copy of the system's font configuration, so that what it loads is freed at
+// exit without touching the copy that a toolkit in the same process may use.
+FcConfig* Configuration() {
+    static const bool loaded = [] {
+        loadedConfiguration = FcInitLoadConfigAndFonts();
+        if (loadedConfiguration != nullptr) {
+            std::atexit(&DestroyConfiguration);
+        }
+        return loadedConfiguration != nullptr;
+    }();
+    return loaded ? loadedConfiguration : nullptr;
+}
+
 bool BoolOf(FcPattern* pattern, const char* object, bool fallback) {
     FcBool value = FcFalse;
     return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch ? value != FcFalse
@@ -49,6 +69,10 @@ bool BoolOf(FcPattern* pattern, const char* object, bool fallback) {
 }
 
 std::optional<FontMatch> Lookup(const LOGFONTA& font) {
+    FcConfig* configuration = Configuration();
+    if (configuration == nullptr) {
+        return std::nullopt;
+    }
     FcPattern* pattern = FcPatternCreate();
     if (pattern == nullptr) {
         return std::nullopt;
@@ -69,10 +93,10 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     if (font.lfHeight != 0) {
         FcPatternAddDouble(pattern, FC_PIXEL_SIZE, std::abs(static_cast<double>(font.lfHeight)));
     }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(configuration, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* matched = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* matched = FcFontMatch(configuration, pattern, &result);
     FcPatternDestroy(pattern);
     if (matched == nullptr) {
         return std::nullopt;

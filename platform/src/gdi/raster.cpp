@@ -322,18 +322,17 @@ void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, st
     const std::int64_t spanBefore = (thickness - 1) / 2;
     const std::int64_t spanAfter = thickness / 2;
 
-    // Only the steps whose major coordinate can reach the visible range (widened by the pen)
-    // are walked, so a line across INT_MIN..INT_MAX costs no more than one across the target.
+    // Only the steps whose major coordinate lies in the visible range are walked (a thick pen
+    // widens across the line, not along it), so a line across INT_MIN..INT_MAX costs no more
+    // than one across the target.
     std::int64_t first = 0;
     std::int64_t last = steps - 1;
-    const std::int64_t reachLow = majorLow - spanAfter;
-    const std::int64_t reachHigh = majorHigh - 1 + spanBefore;
     if (majorStep > 0) {
-        first = std::max(first, reachLow - majorStart);
-        last = std::min(last, reachHigh - majorStart);
+        first = std::max(first, majorLow - majorStart);
+        last = std::min(last, majorHigh - 1 - majorStart);
     } else {
-        first = std::max(first, majorStart - reachHigh);
-        last = std::min(last, majorStart - reachLow);
+        first = std::max(first, majorStart - (majorHigh - 1));
+        last = std::min(last, majorStart - majorLow);
     }
     const int period = pattern.onLength + pattern.offLength;
     const WideInt twiceSteps = static_cast<WideInt>(steps) * 2;
@@ -357,13 +356,10 @@ void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, st
         const std::int64_t spanLow = std::max(minor - spanBefore, minorLow);
         const std::int64_t spanHigh = std::min(minor + spanAfter + 1, minorHigh);
         for (std::int64_t across = spanLow; across < spanHigh; ++across) {
-            if (xMajor) {
-                if (major >= visible.left && major < visible.right) {
-                    WritePixel(target.format, PixelAddress(target, major, across), pixelColour);
-                }
-            } else if (major >= visible.top && major < visible.bottom) {
-                WritePixel(target.format, PixelAddress(target, across, major), pixelColour);
-            }
+            WritePixel(target.format,
+                       xMajor ? PixelAddress(target, major, across)
+                              : PixelAddress(target, across, major),
+                       pixelColour);
         }
     }
 }
