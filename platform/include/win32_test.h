@@ -17,13 +17,15 @@ namespace win32test {
 // can tell.
 void ResetPlatform();
 
-// Clocks. A null function goes back to the real clock.
+// Clocks. A null function goes back to the real clock; ResetPlatform restores every real clock.
 void SetPerformanceCounter(std::function<std::int64_t()> counter);
+// 0: a system without a performance counter (QueryPerformanceFrequency fails).
 void SetPerformanceFrequency(std::int64_t ticksPerSecond);
 void SetMillisecondClock(std::function<DWORD()> milliseconds);
 // Periods begun with timeBeginPeriod and not yet ended, oldest first.
 std::vector<UINT> ActiveTimerPeriods();
-// Calls of Sleep since the last reset, with their arguments.
+// Calls of Sleep since the last reset, with their arguments (none before the first reset, so
+// that a program's frame loop records nothing).
 std::vector<DWORD> SleepCalls();
 
 // Calls that can be made to fail.
