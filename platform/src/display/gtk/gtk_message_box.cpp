@@ -12,6 +12,9 @@ GtkMessageBox::GtkMessageBox(GtkWindow* owner, const std::string& text, const st
         owner, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), style.messageType,
         style.buttons, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
+    // GTK names a message dialog after its type ("Information"); screen readers should read
+    // the caption, as they do on Win32.
+    atk_object_set_name(gtk_widget_get_accessible(dialog), caption.c_str());
     gtk_window_set_position(GTK_WINDOW(dialog),
                             owner != nullptr ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), style.defaultResponse);
