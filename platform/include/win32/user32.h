@@ -53,6 +53,11 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
+// WM_ACTIVATE states.
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+
 // WM_SIZE kinds.
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
@@ -205,7 +210,10 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 // Message boxes.
 #define MB_OK 0x00000000L
 #define MB_OKCANCEL 0x00000001L
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
+#define MB_RETRYCANCEL 0x00000005L
 #define MB_ICONHAND 0x00000010L
 #define MB_ICONERROR MB_ICONHAND
 #define MB_ICONSTOP MB_ICONHAND
@@ -218,6 +226,9 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define MB_ICONMASK 0x000000F0L
 #define IDOK 1
 #define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
 
@@ -243,7 +254,28 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
 #define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
+#define VK_F10 0x79
+#define VK_F11 0x7A
+#define VK_F12 0x7B
 #define VK_OEM_2 0xBF
 #define FVIRTKEY 0x01
 #define FNOINVERT 0x02
@@ -339,6 +371,9 @@ typedef struct tagACCEL {
     WORD key;
     WORD cmd;
 } ACCEL, *LPACCEL;
+
+// A class atom passed where a class name is expected.
+#define MAKEINTATOM(atom) ((LPSTR)((ULONG_PTR)((WORD)(atom))))
 
 // Classes.
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
@@ -458,6 +493,9 @@ BOOL WINAPI IsRectEmpty(const RECT* rect);
 BOOL WINAPI UnionRect(LPRECT destination, const RECT* first, const RECT* second);
 BOOL WINAPI IntersectRect(LPRECT destination, const RECT* first, const RECT* second);
 BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy);
+BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);
+BOOL WINAPI CopyRect(LPRECT destination, const RECT* source);
+BOOL WINAPI EqualRect(const RECT* first, const RECT* second);
 BOOL WINAPI PtInRect(const RECT* rect, POINT point);
 
 #endif

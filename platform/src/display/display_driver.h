@@ -40,6 +40,7 @@ struct NativeWindowSpec {
 };
 
 // A message box on screen; the window manager's modal loop polls it until it is answered.
+// Destroying it takes the box off the screen (the loop also ends unanswered on WM_QUIT).
 class ModalMessageBox {
 public:
     virtual ~ModalMessageBox() = default;

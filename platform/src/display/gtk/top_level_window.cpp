@@ -1,0 +1,160 @@
+#include "display/gtk/top_level_window.h"
+
+#include "display/gtk/key_translation.h"
+#include "display/gtk/menu_bar_builder.h"
+#include "user/native_events.h"
+
+#include <algorithm>
+
+namespace win32::display::gtk {
+
+TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
+    : window(spec.window), hints(FrameHintsFor(spec.style)),
+      frame(gtk_window_new(GTK_WINDOW_TOPLEVEL)), layout(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0)),
+      clientArea(gtk_drawing_area_new()), pixels(spec.clientSize.cx, spec.clientSize.cy) {
+    GtkWindow* native = GTK_WINDOW(frame);
+    gtk_window_set_title(native, spec.title.c_str());
+    gtk_window_set_resizable(native, hints.resizable);
+    gtk_window_set_deletable(native, hints.closable);
+    gtk_window_set_decorated(native, hints.decorated);
+
+    // The client area keeps exactly the client size: never stretched by a wider menu bar or a
+    // larger frame, so every pixel lands where the program drew it.
+    gtk_widget_set_size_request(clientArea, pixels.Width(), pixels.Height());
+    gtk_widget_set_halign(clientArea, GTK_ALIGN_START);
+    gtk_widget_set_valign(clientArea, GTK_ALIGN_START);
+    gtk_box_pack_end(GTK_BOX(layout), clientArea, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(frame), layout);
+    SetMenu(spec.menu);
+
+    g_signal_connect(frame, "delete-event", G_CALLBACK(OnDeleteEvent), this);
+    g_signal_connect(frame, "key-press-event", G_CALLBACK(OnKeyEvent), this);
+    g_signal_connect(frame, "key-release-event", G_CALLBACK(OnKeyEvent), this);
+    g_signal_connect(frame, "configure-event", G_CALLBACK(OnConfigureEvent), this);
+    g_signal_connect_after(frame, "realize", G_CALLBACK(OnRealize), this);
+    g_signal_connect(clientArea, "draw", G_CALLBACK(OnDraw), this);
+
+    Move(spec.windowRect, spec.clientSize);
+}
+
+TopLevelWindow::~TopLevelWindow() {
+    if (frame != nullptr) {
+        g_signal_handlers_disconnect_by_data(frame, this);
+        g_signal_handlers_disconnect_by_data(clientArea, this);
+        gtk_widget_destroy(frame);
+    }
+}
+
+void TopLevelWindow::Abandon() {
+    frame = nullptr;
+}
+
+void TopLevelWindow::Show(bool visible) {
+    if (visible) {
+        gtk_widget_show_all(frame);
+    } else {
+        gtk_widget_hide(frame);
+    }
+}
+
+void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
+    if (clientSize.cx != pixels.Width() || clientSize.cy != pixels.Height()) {
+        pixels.Resize(clientSize.cx, clientSize.cy);
+        gtk_widget_set_size_request(clientArea, pixels.Width(), pixels.Height());
+        if (hints.resizable) {
+            int menuHeight = 0;
+            if (menuBar != nullptr) {
+                gtk_widget_get_preferred_height(menuBar, nullptr, &menuHeight);
+            }
+            gtk_window_resize(Native(), std::max(pixels.Width(), 1),
+                              std::max(pixels.Height() + menuHeight, 1));
+        }
+        gtk_widget_queue_draw(clientArea);
+    }
+    const POINT requested{windowRect.left, windowRect.top};
+    if (!position || position->x != requested.x || position->y != requested.y) {
+        // Only X11 lets a program place its windows; elsewhere this changes nothing.
+        gtk_window_move(Native(), requested.x, requested.y);
+        position = requested;
+    }
+}
+
+void TopLevelWindow::SetTitle(const std::string& title) {
+    gtk_window_set_title(Native(), title.c_str());
+}
+
+void TopLevelWindow::SetMenu(HMENU menu) {
+    if (menuBar != nullptr) {
+        gtk_widget_destroy(menuBar);
+        menuBar = nullptr;
+    }
+    menuBar = BuildMenuBar(menu, window);
+    if (menuBar != nullptr) {
+        gtk_box_pack_start(GTK_BOX(layout), menuBar, FALSE, FALSE, 0);
+        if (gtk_widget_get_visible(frame)) {
+            gtk_widget_show_all(menuBar);
+        }
+    }
+}
+
+void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) {
+    const RECT copied = pixels.CopyFrom(client, area);
+    if (copied.right > copied.left && copied.bottom > copied.top) {
+        gtk_widget_queue_draw_area(clientArea, copied.left, copied.top, copied.right - copied.left,
+                                   copied.bottom - copied.top);
+    }
+}
+
+void TopLevelWindow::ReportPosition() {
+    GdkWindow* native = gtk_widget_get_window(frame);
+    if (native == nullptr || !gtk_widget_get_mapped(frame)) {
+        return;
+    }
+    GdkRectangle outer{};
+    gdk_window_get_frame_extents(native, &outer);
+    if (!position || position->x != outer.x || position->y != outer.y) {
+        position = POINT{outer.x, outer.y};
+        internal::NativeMoved(window, outer.x, outer.y);
+    }
+}
+
+gboolean TopLevelWindow::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
+    // The program decides whether the window closes.
+    internal::NativeCloseRequested(static_cast<TopLevelWindow*>(self)->window);
+    return TRUE;
+}
+
+gboolean TopLevelWindow::OnKeyEvent(GtkWidget*, GdkEventKey* event, gpointer self) {
+    if (const std::optional<UINT> key = VirtualKeyFor(event->keyval)) {
+        internal::NativeKey(static_cast<TopLevelWindow*>(self)->window, *key,
+                            event->type == GDK_KEY_PRESS,
+                            IsAltKeyEvent(event->keyval, event->state));
+    }
+    // GTK goes on with the key, so menu mnemonics still open the menus.
+    return FALSE;
+}
+
+gboolean TopLevelWindow::OnConfigureEvent(GtkWidget*, GdkEventConfigure*, gpointer self) {
+    static_cast<TopLevelWindow*>(self)->ReportPosition();
+    return FALSE;
+}
+
+gboolean TopLevelWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
+    auto* shown = static_cast<TopLevelWindow*>(self);
+    cairo_set_source_surface(cr, shown->pixels.Surface(), 0, 0);
+    // On a scaled (HiDPI) display each pixel becomes a crisp block, never a blur.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+void TopLevelWindow::OnRealize(GtkWidget* widget, gpointer self) {
+    // After GTK's own realize, which sets hints of its own; the window manager reads these
+    // when the window is mapped.
+    const FrameHints& hints = static_cast<TopLevelWindow*>(self)->hints;
+    GdkWindow* native = gtk_widget_get_window(widget);
+    gdk_window_set_functions(native, hints.functions);
+    gdk_window_set_decorations(native, hints.decorations);
+}
+
+} // namespace win32::display::gtk

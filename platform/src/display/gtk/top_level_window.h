@@ -1,0 +1,58 @@
+// The GTK window that shows one top-level Win32 window: its frame, menu bar and client pixels.
+#ifndef TESSIVANE_PLATFORM_GTK_TOP_LEVEL_WINDOW_H
+#define TESSIVANE_PLATFORM_GTK_TOP_LEVEL_WINDOW_H
+
+#include "display/display_driver.h"
+#include "display/gtk/client_pixels.h"
+#include "display/gtk/frame_hints.h"
+
+#include <gtk/gtk.h>
+
+#include <optional>
+
+namespace win32::display::gtk {
+
+class TopLevelWindow {
+public:
+    explicit TopLevelWindow(const NativeWindowSpec& spec);
+    ~TopLevelWindow();
+    TopLevelWindow(const TopLevelWindow&) = delete;
+    TopLevelWindow& operator=(const TopLevelWindow&) = delete;
+
+    GtkWindow* Native() const { return GTK_WINDOW(frame); }
+
+    void Show(bool visible);
+    // Places the outer frame at the rectangle's top-left and gives the client area exactly
+    // `clientSize`; the rest of the rectangle is the window manager's frame and the menu bar.
+    void Move(const RECT& windowRect, SIZE clientSize);
+    void SetTitle(const std::string& title);
+    void SetMenu(HMENU menu);
+    // Copies the painted area and asks GTK to draw it at its next frame; never waits for the
+    // display.
+    void Present(const internal::Surface& client, const RECT& area);
+    // The display is gone: forget the widgets without touching them.
+    void Abandon();
+
+private:
+    static gboolean OnDeleteEvent(GtkWidget* widget, GdkEvent* event, gpointer self);
+    static gboolean OnKeyEvent(GtkWidget* widget, GdkEventKey* event, gpointer self);
+    static gboolean OnConfigureEvent(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+    static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
+    static void OnRealize(GtkWidget* widget, gpointer self);
+
+    void ReportPosition();
+
+    HWND window;
+    FrameHints hints;
+    GtkWidget* frame;
+    GtkWidget* layout;
+    GtkWidget* menuBar = nullptr;
+    GtkWidget* clientArea;
+    ClientPixels pixels;
+    // Where the outer frame stands, as this window and the window manager last agreed.
+    std::optional<POINT> position;
+};
+
+} // namespace win32::display::gtk
+
+#endif

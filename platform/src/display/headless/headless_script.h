@@ -1,0 +1,49 @@
+// What a test scripts and reads on the headless display: the screen, injected native events,
+// hooks, and the pixels each window presented.
+#ifndef TESSIVANE_PLATFORM_HEADLESS_SCRIPT_H
+#define TESSIVANE_PLATFORM_HEADLESS_SCRIPT_H
+
+#include "common/surface.h"
+
+#include <win32_test.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace win32::display::headless {
+
+struct InjectedEvent {
+    enum class Kind { Close, MenuCommand, KeyDown, KeyUp };
+    Kind kind;
+    HWND window;
+    WORD command = 0;
+    UINT virtualKey = 0;
+    bool altDown = false;
+};
+
+struct PresentedWindow {
+    internal::Surface pixels;
+    int presentCount = 0;
+};
+
+struct Script {
+    win32test::ScreenSetup screen;
+    std::function<void()> pumpHook;
+    std::function<bool(const win32test::MessageBoxRecord&)> messageBoxHook;
+    int openMessageBoxes = 0;
+    std::map<HWND, PresentedWindow> presented;
+
+    // Injections may come from another thread than the pump's.
+    std::mutex eventsMutex;
+    std::vector<InjectedEvent> events;
+};
+
+Script& TheScript();
+// Queues a native event for the next pump and wakes a waiting one.
+void InjectEvent(const InjectedEvent& event);
+
+} // namespace win32::display::headless
+
+#endif

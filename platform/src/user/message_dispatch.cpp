@@ -1,0 +1,102 @@
+#include "user/message_dispatch.h"
+
+#include "user/window_table.h"
+
+namespace win32::internal {
+namespace {
+
+// The character a key gives without modifiers, or 0 for a key that types nothing.
+char CharacterOfKey(UINT virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') {
+        return static_cast<char>(virtualKey - 'A' + 'a');
+    }
+    if (virtualKey >= '0' && virtualKey <= '9') {
+        return static_cast<char>(virtualKey);
+    }
+    switch (virtualKey) {
+    case VK_SPACE:
+        return ' ';
+    case VK_RETURN:
+        return '\r';
+    case VK_BACK:
+        return '\b';
+    case VK_TAB:
+        return '\t';
+    case VK_ESCAPE:
+        return '\x1b';
+    case VK_OEM_2:
+        return '/';
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto record = LookUpWindow(window);
+    if (!record || record->procedure == nullptr) {
+        return 0;
+    }
+    // The record stays alive through the call even if the procedure destroys the window.
+    const WNDPROC procedure = record->procedure;
+    return procedure(window, message, wParam, lParam);
+}
+
+} // namespace win32::internal
+
+using namespace win32::internal;
+
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ValidWindow(window) == nullptr) {
+        return 0;
+    }
+    return SendToWindow(window, message, wParam, lParam);
+}
+
+LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
+                               LPARAM lParam) {
+    if (procedure == nullptr) {
+        return 0;
+    }
+    return procedure(window, message, wParam, lParam);
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* message) {
+    if (message == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    // Messages of the thread itself have no procedure to go to.
+    if (message->hwnd == nullptr) {
+        return 0;
+    }
+    if (ValidWindow(message->hwnd) == nullptr) {
+        return 0;
+    }
+    return SendToWindow(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+BOOL WINAPI TranslateMessage(const MSG* message) {
+    if (message == nullptr) {
+        return FALSE;
+    }
+    switch (message->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        const char character = CharacterOfKey(static_cast<UINT>(message->wParam));
+        if (character != 0) {
+            const UINT charMessage = message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+            PostMessageA(message->hwnd, charMessage,
+                         static_cast<WPARAM>(static_cast<unsigned char>(character)),
+                         message->lParam);
+        }
+        return TRUE;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,172 @@
+#include "user/window_class.h"
+
+#include "common/fault_injection.h"
+#include "user/window_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace win32::internal {
+namespace {
+
+// Class atoms come from the range Win32 uses for them.
+constexpr ATOM firstClassAtom = 0xC000;
+// Extra bytes beyond this are refused rather than allocated for every window.
+constexpr int maxExtraBytes = 65536;
+
+struct Registry {
+    std::vector<std::shared_ptr<WindowClass>> classes;
+    ATOM nextAtom = firstClassAtom;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+bool SameName(const std::string& registered, LPCSTR name) {
+    const std::size_t length = std::strlen(name);
+    if (registered.size() != length) {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (std::tolower(static_cast<unsigned char>(registered[i])) !=
+            std::tolower(static_cast<unsigned char>(name[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+auto FindEntry(LPCSTR name) {
+    auto& classes = TheRegistry().classes;
+    return std::find_if(classes.begin(), classes.end(), [name](const auto& entry) {
+        if (IS_INTRESOURCE(name)) {
+            return entry->atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
+        }
+        return SameName(entry->name, name);
+    });
+}
+
+bool ClassHasWindows(const WindowClass& windowClass) {
+    for (HWND window : AllWindows()) {
+        auto record = LookUpWindow(window);
+        if (record && record->windowClass.get() == &windowClass) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<const WindowClass> FindWindowClass(LPCSTR name) {
+    if (name == nullptr) {
+        return nullptr;
+    }
+    auto entry = FindEntry(name);
+    return entry == TheRegistry().classes.end() ? nullptr : *entry;
+}
+
+void ClearWindowClasses() {
+    TheRegistry() = Registry{};
+}
+
+} // namespace win32::internal
+
+using namespace win32::internal;
+
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
+    DWORD injected = 0;
+    if (ShouldFail(win32test::Fault::RegisterClassExA, injected)) {
+        SetLastError(injected);
+        return 0;
+    }
+    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXA) ||
+        windowClass->lpfnWndProc == nullptr || windowClass->lpszClassName == nullptr ||
+        IS_INTRESOURCE(windowClass->lpszClassName) || windowClass->lpszClassName[0] == '\0' ||
+        windowClass->cbClsExtra < 0 || windowClass->cbClsExtra > maxExtraBytes ||
+        windowClass->cbWndExtra < 0 || windowClass->cbWndExtra > maxExtraBytes) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    Registry& registry = TheRegistry();
+    if (FindEntry(windowClass->lpszClassName) != registry.classes.end()) {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    if (registry.nextAtom == 0) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    auto entry = std::make_shared<WindowClass>();
+    entry->name = windowClass->lpszClassName;
+    entry->atom = registry.nextAtom++;
+    entry->style = windowClass->style;
+    entry->procedure = windowClass->lpfnWndProc;
+    entry->classExtraBytes = windowClass->cbClsExtra;
+    entry->windowExtraBytes = windowClass->cbWndExtra;
+    entry->instance = windowClass->hInstance;
+    entry->icon = windowClass->hIcon;
+    entry->smallIcon = windowClass->hIconSm;
+    entry->cursor = windowClass->hCursor;
+    entry->background = windowClass->hbrBackground;
+    if (windowClass->lpszMenuName != nullptr) {
+        if (IS_INTRESOURCE(windowClass->lpszMenuName)) {
+            entry->menuId = LOWORD(windowClass->lpszMenuName);
+        } else {
+            entry->menuName = windowClass->lpszMenuName;
+        }
+    }
+    registry.classes.push_back(entry);
+    return entry->atom;
+}
+
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
+    if (className == nullptr) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    auto& classes = TheRegistry().classes;
+    auto entry = FindEntry(className);
+    if (entry == classes.end()) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    if (ClassHasWindows(**entry)) {
+        SetLastError(ERROR_CLASS_HAS_WINDOWS);
+        return FALSE;
+    }
+    classes.erase(entry);
+    return TRUE;
+}
+
+BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowClass) {
+    if (windowClass == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    auto entry = FindWindowClass(className);
+    if (!entry) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    windowClass->style = entry->style;
+    windowClass->lpfnWndProc = entry->procedure;
+    windowClass->cbClsExtra = entry->classExtraBytes;
+    windowClass->cbWndExtra = entry->windowExtraBytes;
+    windowClass->hInstance = entry->instance;
+    windowClass->hIcon = entry->icon;
+    windowClass->hCursor = entry->cursor;
+    windowClass->hbrBackground = entry->background;
+    windowClass->lpszMenuName = entry->menuId != 0
+                                    ? MAKEINTRESOURCEA(entry->menuId)
+                                    : (entry->menuName.empty() ? nullptr : entry->menuName.c_str());
+    windowClass->lpszClassName = entry->name.c_str();
+    windowClass->hIconSm = entry->smallIcon;
+    // Win32 returns the class atom as the success value.
+    return entry->atom;
+}

@@ -1,0 +1,198 @@
+#include "common/fault_injection.h"
+#include "display/display_driver.h"
+#include "user/input_state.h"
+#include "user/message_dispatch.h"
+#include "user/message_queue.h"
+#include "user/termination_signals.h"
+#include "user/window_class.h"
+#include "user/window_destruction.h"
+#include "user/window_geometry.h"
+#include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
+
+#include <algorithm>
+
+namespace win32::internal {
+namespace {
+
+struct Placement {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// CW_USEDEFAULT places a top-level window at the work area's corner with three quarters of its
+// size; a child gets zeros.
+Placement ResolveDefaults(Placement requested, bool child) {
+    Placement placement = requested;
+    const RECT work = display::Driver().Metrics().workArea;
+    if (placement.x == CW_USEDEFAULT) {
+        placement.x = child ? 0 : work.left;
+        placement.y = child ? 0 : work.top;
+    }
+    if (placement.width == CW_USEDEFAULT) {
+        placement.width = child ? 0 : ExtentOf(work.left, work.right) / 4 * 3;
+        placement.height = child ? 0 : ExtentOf(work.top, work.bottom) / 4 * 3;
+    }
+    placement.width = std::max(placement.width, 0);
+    placement.height = std::max(placement.height, 0);
+    return placement;
+}
+
+MINMAXINFO DefaultMinMaxInfo(const WindowRecord& record) {
+    const display::ScreenMetrics metrics = display::Driver().Metrics();
+    const FrameInsets insets = InsetsOf(record);
+    MINMAXINFO info{};
+    // A maximised window covers the screen with its frame just outside it.
+    info.ptMaxSize = POINT{metrics.screenWidth + insets.left + insets.right,
+                           metrics.screenHeight + 2 * insets.bottom};
+    info.ptMaxPosition = POINT{-insets.left, -insets.bottom};
+    info.ptMinTrackSize = POINT{0, 0};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    return info;
+}
+
+void SetWindowRectFromPlacement(WindowRecord& record, const Placement& placement) {
+    record.windowRect = RECT{placement.x, placement.y, WrapAdd(placement.x, placement.width),
+                             WrapAdd(placement.y, placement.height)};
+    record.clientRect = record.windowRect;
+}
+
+bool StillBeingCreated(HWND window) {
+    const auto record = LookUpWindow(window);
+    return record && !record->destroying;
+}
+
+LPARAM PackPoint(LONG x, LONG y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+} // namespace
+} // namespace win32::internal
+
+using namespace win32::internal;
+namespace display = win32::display;
+
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                            int y, int width, int height, HWND parent, HMENU menu,
+                            HINSTANCE instance, LPVOID parameter) {
+    DWORD injected = 0;
+    if (ShouldFail(win32test::Fault::CreateWindowExA, injected)) {
+        SetLastError(injected);
+        return nullptr;
+    }
+    auto windowClass = FindWindowClass(className);
+    if (!windowClass) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return nullptr;
+    }
+    const bool child = (style & WS_CHILD) != 0;
+    if (parent != nullptr && ValidWindow(parent) == nullptr) {
+        return nullptr;
+    }
+    if (child && parent == nullptr) {
+        SetLastError(ERROR_TLW_WITH_WSCHILD);
+        return nullptr;
+    }
+
+    auto record = std::make_shared<WindowRecord>();
+    record->windowClass = windowClass;
+    record->procedure = windowClass->procedure;
+    record->instance = instance;
+    // The window becomes visible only after WM_CREATE, through ShowWindow.
+    record->style = StyleAsCreated(style) & ~static_cast<DWORD>(WS_VISIBLE);
+    record->exStyle = exStyle;
+    record->parent = child ? parent : nullptr;
+    record->owner = child ? nullptr : TopLevelAncestor(parent);
+    if (child) {
+        record->childId = reinterpret_cast<LONG_PTR>(menu);
+    } else {
+        record->menu = menu;
+    }
+    record->extraBytes.assign(static_cast<std::size_t>(windowClass->windowExtraBytes), 0);
+    record->queue = CurrentThreadQueue();
+    Placement placement = ResolveDefaults(Placement{x, y, width, height}, child);
+    SetWindowRectFromPlacement(*record, placement);
+
+    const HWND window = AddWindow(record);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    if (child) {
+        ValidWindow(parent)->children.push_back(window);
+    }
+
+    CREATESTRUCTA create{parameter,   instance,         menu,
+                         parent,      placement.height, placement.width,
+                         placement.y, placement.x,      static_cast<LONG>(record->style),
+                         windowName,  className,        exStyle};
+
+    if (!child || (style & WS_THICKFRAME) != 0) {
+        MINMAXINFO limits = DefaultMinMaxInfo(*record);
+        SendToWindow(window, WM_GETMINMAXINFO, 0, AsLParam(&limits));
+        if (!StillBeingCreated(window)) {
+            return nullptr;
+        }
+        placement.width = std::clamp(placement.width, static_cast<int>(limits.ptMinTrackSize.x),
+                                     std::max(static_cast<int>(limits.ptMinTrackSize.x),
+                                              static_cast<int>(limits.ptMaxTrackSize.x)));
+        placement.height = std::clamp(placement.height, static_cast<int>(limits.ptMinTrackSize.y),
+                                      std::max(static_cast<int>(limits.ptMinTrackSize.y),
+                                               static_cast<int>(limits.ptMaxTrackSize.y)));
+        create.cx = placement.width;
+        create.cy = placement.height;
+        SetWindowRectFromPlacement(*record, placement);
+    }
+
+    if (SendToWindow(window, WM_NCCREATE, 0, AsLParam(&create)) == FALSE) {
+        DestroyRefusedWindow(window);
+        return nullptr;
+    }
+    if (!StillBeingCreated(window)) {
+        return nullptr;
+    }
+
+    RECT client = record->windowRect;
+    SendToWindow(window, WM_NCCALCSIZE, FALSE, AsLParam(&client));
+    if (!StillBeingCreated(window)) {
+        return nullptr;
+    }
+    record->clientRect = client;
+    record->clientRect.right = std::max(client.right, client.left);
+    record->clientRect.bottom = std::max(client.bottom, client.top);
+
+    if (record->IsTopLevel()) {
+        display::Driver().OpenWindow(NativeSpecOf(*record));
+        record->nativeWindowOpen = true;
+        HandleTerminationSignals();
+    }
+
+    if (SendToWindow(window, WM_CREATE, 0, AsLParam(&create)) == -1) {
+        if (StillBeingCreated(window)) {
+            DestroyWindow(window);
+        }
+        return nullptr;
+    }
+    if (!StillBeingCreated(window)) {
+        return nullptr;
+    }
+
+    const SIZE clientSize = ClientSizeOf(*record);
+    SendToWindow(window, WM_SIZE, SIZE_RESTORED, PackPoint(clientSize.cx, clientSize.cy));
+    if (!StillBeingCreated(window)) {
+        return nullptr;
+    }
+    SendToWindow(window, WM_MOVE, 0, PackPoint(record->clientRect.left, record->clientRect.top));
+    if (!StillBeingCreated(window)) {
+        return nullptr;
+    }
+
+    if ((style & WS_VISIBLE) != 0) {
+        ShowWindow(window, SW_SHOW);
+        if (!StillBeingCreated(window)) {
+            return nullptr;
+        }
+    }
+    return window;
+}

@@ -1,0 +1,46 @@
+#include "user/window_geometry.h"
+
+#include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
+
+namespace win32::internal {
+
+FrameInsets InsetsOf(const WindowRecord& record) {
+    const bool hasMenuBar = record.IsTopLevel() && record.menu != nullptr;
+    return NonClientInsets(record.style, record.exStyle, hasMenuBar, display::Driver().Metrics());
+}
+
+SIZE ClientSizeOf(const WindowRecord& record) {
+    return SIZE{ExtentOf(record.clientRect.left, record.clientRect.right),
+                ExtentOf(record.clientRect.top, record.clientRect.bottom)};
+}
+
+POINT ParentClientOriginOnScreen(const WindowRecord& record) {
+    POINT origin{0, 0};
+    for (auto parent = LookUpWindow(record.parent); parent; parent = LookUpWindow(parent->parent)) {
+        origin.x = WrapAdd(origin.x, parent->clientRect.left);
+        origin.y = WrapAdd(origin.y, parent->clientRect.top);
+    }
+    return origin;
+}
+
+RECT WindowRectOnScreen(const WindowRecord& record) {
+    const POINT origin = ParentClientOriginOnScreen(record);
+    return RECT{WrapAdd(record.windowRect.left, origin.x), WrapAdd(record.windowRect.top, origin.y),
+                WrapAdd(record.windowRect.right, origin.x),
+                WrapAdd(record.windowRect.bottom, origin.y)};
+}
+
+display::NativeWindowSpec NativeSpecOf(const WindowRecord& record) {
+    display::NativeWindowSpec spec;
+    spec.window = record.handle;
+    spec.style = record.style;
+    spec.exStyle = record.exStyle;
+    spec.title = record.title;
+    spec.windowRect = record.windowRect;
+    spec.clientSize = ClientSizeOf(record);
+    spec.menu = record.menu;
+    return spec;
+}
+
+} // namespace win32::internal

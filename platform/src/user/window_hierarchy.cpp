@@ -1,0 +1,76 @@
+#include "display/display_driver.h"
+#include "user/input_state.h"
+#include "user/window_geometry.h"
+#include "user/window_table.h"
+
+#include <algorithm>
+
+using namespace win32::internal;
+namespace display = win32::display;
+
+// The window keeps its coordinates, now read in the new parent's client area. Win32 answers
+// the desktop window for a window that had no parent; we have none to give, so the result is
+// null with the last error cleared, which tells it from a failure.
+HWND WINAPI SetParent(HWND child, HWND newParent) {
+    const auto record = LookUpWindow(child);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    if (newParent != nullptr) {
+        if (ValidWindow(newParent) == nullptr) {
+            return nullptr;
+        }
+        if (IsSelfOrDescendant(newParent, child)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+    }
+    const HWND previous = record->parent;
+    if (previous == newParent) {
+        if (previous == nullptr) {
+            SetLastError(ERROR_SUCCESS);
+        }
+        return previous;
+    }
+    if (const auto oldParent = LookUpWindow(previous)) {
+        std::erase(oldParent->children, child);
+    }
+    if (previous == nullptr) {
+        // A top-level window becoming a child leaves the desktop.
+        GiveUpInputState(child);
+        if (record->nativeWindowOpen) {
+            record->nativeWindowOpen = false;
+            display::Driver().CloseWindow(child);
+        }
+    }
+    record->parent = newParent;
+    if (const auto parentRecord = LookUpWindow(newParent)) {
+        parentRecord->children.push_back(child);
+        record->owner = nullptr;
+    } else {
+        display::Driver().OpenWindow(NativeSpecOf(*record));
+        record->nativeWindowOpen = true;
+        if ((record->style & WS_VISIBLE) != 0) {
+            display::Driver().ShowWindow(child, true);
+        }
+    }
+    if (previous == nullptr) {
+        SetLastError(ERROR_SUCCESS);
+    }
+    return previous;
+}
+
+HWND WINAPI GetParent(HWND window) {
+    const WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return nullptr;
+    }
+    if ((record->style & WS_CHILD) != 0) {
+        return record->parent;
+    }
+    if ((record->style & WS_POPUP) != 0) {
+        return record->owner;
+    }
+    return record->parent;
+}

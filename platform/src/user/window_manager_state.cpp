@@ -1,0 +1,35 @@
+// Putting the window manager back to the start between tests, and its counts.
+#include "user/window_manager_state.h"
+
+#include "user/input_state.h"
+#include "user/message_box_records.h"
+#include "user/message_queue.h"
+#include "user/native_event_pump.h"
+#include "user/termination_signals.h"
+#include "user/window_class.h"
+#include "user/window_destruction.h"
+#include "user/window_table.h"
+
+#include <win32_test.h>
+
+namespace win32::internal {
+
+void ResetWindowManager() {
+    DropAllWindows();
+    ClearWindowClasses();
+    ClearInputState();
+    CurrentThreadQueue()->Clear();
+    ForgetNativeMoves();
+    ResetTerminationSignals();
+    ClearMessageBoxRecords();
+}
+
+} // namespace win32::internal
+
+namespace win32test {
+
+int LiveWindowCount() {
+    return win32::internal::CountWindows();
+}
+
+} // namespace win32test

@@ -1,0 +1,60 @@
+// Everything the window manager knows about one window.
+#ifndef TESSIVANE_PLATFORM_WINDOW_RECORD_H
+#define TESSIVANE_PLATFORM_WINDOW_RECORD_H
+
+#include "common/surface.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace win32::internal {
+
+struct WindowClass;
+class MessageQueue;
+
+struct WindowRecord {
+    HWND handle = nullptr;
+    std::shared_ptr<const WindowClass> windowClass;
+    WNDPROC procedure = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+
+    // A child's parent; null for a top-level window, which may have an owner instead.
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    std::vector<HWND> children; // in creation order
+
+    std::string title;
+    // Both rectangles in the parent's client coordinates (screen coordinates at the top level).
+    RECT windowRect{};
+    RECT clientRect{};
+
+    HMENU menu = nullptr;  // top-level windows: the menu bar
+    LONG_PTR childId = 0;  // child windows: the identifier passed in place of a menu
+    LONG_PTR userData = 0; // GWLP_USERDATA
+    std::vector<unsigned char> extraBytes;
+
+    // The update region, kept as its bounding rectangle in client coordinates.
+    RECT updateBounds{};
+    bool updatePending = false;
+    bool erasePending = false;
+    // While BeginPaint erases: the area that WM_ERASEBKGND's default fills.
+    RECT eraseArea{};
+    bool erasing = false;
+
+    std::shared_ptr<Surface> clientSurface; // allocated on first use
+    std::shared_ptr<MessageQueue> queue;    // the queue of the thread that created the window
+
+    bool nativeWindowOpen = false;
+    bool destroying = false;
+
+    bool IsTopLevel() const { return parent == nullptr; }
+};
+
+} // namespace win32::internal
+
+#endif
