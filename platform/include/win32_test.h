@@ -17,13 +17,15 @@ namespace win32test {
 // can tell.
 void ResetPlatform();
 
-// Clocks. A null function goes back to the real clock.
+// Clocks. A null function goes back to the real clock; ResetPlatform restores every real clock.
 void SetPerformanceCounter(std::function<std::int64_t()> counter);
+// 0: a system without a performance counter (QueryPerformanceFrequency fails).
 void SetPerformanceFrequency(std::int64_t ticksPerSecond);
 void SetMillisecondClock(std::function<DWORD()> milliseconds);
 // Periods begun with timeBeginPeriod and not yet ended, oldest first.
 std::vector<UINT> ActiveTimerPeriods();
-// Calls of Sleep since the last reset, with their arguments.
+// Calls of Sleep since the last reset, with their arguments (none before the first reset, so
+// that a program's frame loop records nothing).
 std::vector<DWORD> SleepCalls();
 
 // Calls that can be made to fail.
@@ -80,10 +82,15 @@ void InjectKey(HWND window, UINT virtualKey, bool altDown);
 // the queue; lets a test act at a chosen pass of a frame loop.
 void SetPumpHook(std::function<void()> hook);
 
-// Counts for leak checks.
+// Counts for leak checks. GDI objects count device contexts, bitmaps, pens, brushes and fonts;
+// stock objects are not counted.
 int LiveGdiObjectCount();
 int LiveWindowCount();
 int LiveMenuCount();
+
+// Glyphs the text calls have rendered since the last reset; a glyph drawn again from a font's
+// cache is not counted again.
+int GlyphRenderCount();
 
 } // namespace win32test
 

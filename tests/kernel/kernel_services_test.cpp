@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -83,6 +85,15 @@ TEST_F(KernelServices, LocalAllocRefusesMovableBlocks) {
     SetLastError(0);
     EXPECT_EQ(LocalAlloc(movable, 16), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST(KernelServicesDeathTest, DebugBreakWithoutDebuggerEndsTheProcessWithSigtrap) {
+    const auto breakWithoutCoreFile = [] {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        DebugBreak();
+    };
+    EXPECT_EXIT(breakWithoutCoreFile(), ::testing::KilledBySignal(SIGTRAP), "");
 }
 
 } // namespace

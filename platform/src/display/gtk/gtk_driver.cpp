@@ -24,7 +24,7 @@ gboolean OnWakeup(gint, GIOCondition, gpointer) {
 
 void OnDisplayClosed(GdkDisplay*, gboolean isError, gpointer) {
     if (isError) {
-        internal::NativeDisplayLost("lost the connection to the display");
+        internal::NativeDisplayLost("the display closed the connection");
     }
 }
 

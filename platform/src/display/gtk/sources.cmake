@@ -1,6 +1,6 @@
-# The GTK 3 driver, built only where GTK 3 was found (display/no_gtk_driver.cpp stands in
-# otherwise).
-if(GTK3_FOUND)
+# The GTK 3 driver, built where display/sources.cmake found what it needs (display/no_gtk_driver.cpp
+# stands in otherwise).
+if(TESSIVANE_GTK_DRIVER)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
     target_sources(tessivane-win32 PRIVATE
         ${CMAKE_CURRENT_LIST_DIR}/client_pixels.cpp

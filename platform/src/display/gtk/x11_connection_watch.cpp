@@ -13,7 +13,7 @@ namespace {
 
 ConnectionLostHandler lostHandler = nullptr;
 std::atomic<bool> connectionLost{false};
-char lostReason[160] = "lost the connection to the X server";
+char lostReason[160] = "the X server closed the connection";
 
 int OnFatalIoError(Display*) {
     connectionLost = true;
@@ -31,7 +31,7 @@ void WatchX11Connection(GdkDisplay* display, ConnectionLostHandler onLost) {
     if (!GDK_IS_X11_DISPLAY(display)) {
         return;
     }
-    std::snprintf(lostReason, sizeof lostReason, "lost the connection to the X server %s",
+    std::snprintf(lostReason, sizeof lostReason, "the X server %s closed the connection",
                   gdk_display_get_name(display));
     lostHandler = onLost;
     XSetIOErrorHandler(OnFatalIoError);

@@ -1,0 +1,20 @@
+# What `cmake --install` gives a Win32 program outside this repository: the two libraries, the
+# headers and a pkg-config file, so that one line builds it:
+#   c++ program.cpp $(pkg-config --cflags --libs tessivane-win32)
+install(TARGETS tessivane-win32 tessivane-win32-entry
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessivane-win32)
+
+# The libraries are static archives, so what they link against must reach the program's own
+# link line: public requirements, not private ones that only `pkg-config --static` would list.
+set(TESSIVANE_PC_REQUIRES "fontconfig freetype2")
+if(TESSIVANE_GTK_DRIVER)
+    string(APPEND TESSIVANE_PC_REQUIRES " gtk+-3.0 x11")
+endif()
+# The prefix is found from the file's own place, so an installation can be moved.
+file(RELATIVE_PATH TESSIVANE_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/tessivane-win32.pc.in
+               ${CMAKE_CURRENT_BINARY_DIR}/tessivane-win32.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tessivane-win32.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
