@@ -15,7 +15,7 @@ class HandlePool {
 public:
     void Add(HandleKind kind, const void* handle) {
         if (handle != nullptr) {
-            OfKind(kind).push_back(const_cast<void*>(handle));
+            Mutable(kind).push_back(const_cast<void*>(handle));
         }
     }
 
@@ -31,7 +31,9 @@ public:
     }
 
 private:
-    std::vector<void*>& OfKind(HandleKind kind) { return handles_[static_cast<std::size_t>(kind)]; }
+    std::vector<void*>& Mutable(HandleKind kind) {
+        return handles_[static_cast<std::size_t>(kind)];
+    }
 
     static void* From(FuzzInput& input, const std::vector<void*>& handles) {
         if (handles.empty()) {

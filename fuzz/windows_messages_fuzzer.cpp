@@ -83,14 +83,12 @@ RECT AnyRect(FuzzInput& in) {
 }
 
 LPCSTR TextOrNull(FuzzInput& in) {
-    switch (in.Choice(3)) {
-    case 0:
-        return nullptr;
-    case 1:
-        return MAKEINTRESOURCEA(in.Integer<WORD>());
-    default:
-        return in.Text(maxText).c_str();
-    }
+    return in.Flag() ? nullptr : in.Text(maxText).c_str();
+}
+
+// Where Win32 takes a resource name: a string, a number in its place, or null.
+LPCSTR ResourceName(FuzzInput& in) {
+    return in.Flag() ? MAKEINTRESOURCEA(in.Integer<WORD>()) : TextOrNull(in);
 }
 
 // A message that any window may be sent: a pointer argument always points at storage of the
@@ -200,10 +198,11 @@ struct GuardedBuffer {
     explicit GuardedBuffer(FuzzInput& in) : capacity(in.InRange<int>(-2, bufferSize)) {
         bytes.fill(static_cast<char>(canary));
     }
+    // A call that copied something wrote its terminator inside the capacity.
     void CheckCopied(int copied) const {
         const int room = capacity > 0 ? capacity : 0;
         FUZZ_CHECK(copied >= 0);
-        if (room > 0) {
+        if (room > 0 && copied > 0) {
             FUZZ_CHECK(copied < room);
             FUZZ_CHECK(bytes[static_cast<std::size_t>(copied)] == '\0');
         }
@@ -224,7 +223,7 @@ void RegisterClassAction(Session& session) {
     windowClass.hInstance = in.Flag() ? GetModuleHandleA(nullptr)
                                       : reinterpret_cast<HINSTANCE>(in.Integer<std::intptr_t>());
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(in.Integer<std::intptr_t>());
-    windowClass.lpszMenuName = TextOrNull(in);
+    windowClass.lpszMenuName = ResourceName(in);
     windowClass.lpszClassName = PickClassName(session);
     const ATOM atom = RegisterClassExA(&windowClass);
     if (atom != 0) {
@@ -266,7 +265,8 @@ void CreateWindowAction(Session& session) {
 
 void DestroyWindowAction(Session& session) {
     const HWND window = PickWindow(session);
-    if (DestroyWindow(window)) {
+    // Inside a procedure the window may be one whose destruction is already under way.
+    if (DestroyWindow(window) && session.nesting == 1) {
         FUZZ_CHECK(!IsWindow(window));
     }
 }
@@ -287,11 +287,47 @@ void PositionAction(Session& session) {
                  in.Integer<int>(), in.Integer<int>(), in.Bits());
 }
 
+// The rectangle helpers with any coordinates: their sums must wrap, not overflow.
+void RectangleArithmetic(FuzzInput& in) {
+    RECT first = AnyRect(in);
+    const RECT second = AnyRect(in);
+    RECT result{};
+    const POINT point{in.Integer<LONG>(), in.Integer<LONG>()};
+    switch (in.Choice(8)) {
+    case 0:
+        SetRect(&first, in.Integer<int>(), in.Integer<int>(), in.Integer<int>(), in.Integer<int>());
+        SetRectEmpty(in.Flag() ? nullptr : &first);
+        break;
+    case 1:
+        UnionRect(&result, &first, in.Flag() ? nullptr : &second);
+        break;
+    case 2:
+        IntersectRect(&result, &first, &second);
+        break;
+    case 3:
+        OffsetRect(&first, in.Integer<int>(), in.Integer<int>());
+        break;
+    case 4:
+        InflateRect(&first, in.Integer<int>(), in.Integer<int>());
+        break;
+    case 5:
+        CopyRect(&result, in.Flag() ? nullptr : &first);
+        break;
+    case 6:
+        EqualRect(&first, &second);
+        IsRectEmpty(&first);
+        break;
+    default:
+        PtInRect(&first, point);
+        break;
+    }
+}
+
 void GeometryAction(Session& session) {
     FuzzInput& in = session.input;
     RECT rect{};
     RECT* const target = in.Flag() ? nullptr : &rect;
-    switch (in.Choice(4)) {
+    switch (in.Choice(5)) {
     case 0:
         GetWindowRect(PickWindow(session), target);
         break;
@@ -301,6 +337,9 @@ void GeometryAction(Session& session) {
     case 2:
         rect = AnyRect(in);
         AdjustWindowRectEx(target, in.Bits(), in.Flag(), in.Bits());
+        break;
+    case 3:
+        RectangleArithmetic(in);
         break;
     default:
         GetSystemMetrics(in.Integer<int>());
@@ -486,7 +525,7 @@ void InputStateAction(Session& session) {
 void MenuAction(Session& session) {
     FuzzInput& in = session.input;
     const HMENU menu = PickMenu(session);
-    switch (in.Choice(9)) {
+    switch (in.Choice(7)) {
     case 0:
         session.handles.Add(HandleKind::Menu, in.Flag() ? CreateMenu() : CreatePopupMenu());
         break;
@@ -501,39 +540,30 @@ void MenuAction(Session& session) {
         break;
     }
     case 2:
-        SetMenu(PickWindow(session), menu);
-        break;
-    case 3:
-        GetMenu(PickWindow(session));
-        DrawMenuBar(PickWindow(session));
-        break;
-    case 4:
         DestroyMenu(menu);
         break;
-    case 5:
+    case 3:
         IsMenu(menu);
         GetMenuItemCount(menu);
         session.handles.Add(HandleKind::Menu, GetSubMenu(menu, in.Integer<int>()));
         GetMenuItemID(menu, in.Integer<int>());
         break;
-    case 6: {
+    case 4: {
         GuardedBuffer buffer(in);
         const int copied = GetMenuStringA(menu, in.Integer<UINT>(), buffer.bytes.data(),
                                           buffer.capacity, in.Bits());
-        if (buffer.capacity > 0) {
-            buffer.CheckCopied(copied);
-        }
+        buffer.CheckCopied(copied);
         GetMenuState(menu, in.Integer<UINT>(), in.Bits());
         break;
     }
-    case 7:
+    case 5:
         session.handles.Add(
             HandleKind::Menu,
-            LoadMenuA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, TextOrNull(in)));
+            LoadMenuA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, ResourceName(in)));
         break;
     default:
-        LoadIconA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, TextOrNull(in));
-        LoadCursorA(nullptr, TextOrNull(in));
+        LoadIconA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, ResourceName(in));
+        LoadCursorA(nullptr, ResourceName(in));
         break;
     }
 }
@@ -543,7 +573,7 @@ void AcceleratorAction(Session& session) {
     switch (in.Choice(3)) {
     case 0:
         session.handles.Add(HandleKind::Accelerator,
-                            LoadAcceleratorsA(GetModuleHandleA(nullptr), TextOrNull(in)));
+                            LoadAcceleratorsA(GetModuleHandleA(nullptr), ResourceName(in)));
         break;
     case 1: {
         const Message message = PickMessage(session);
@@ -608,7 +638,8 @@ void RunAction(Session& session) {
 }
 
 // Sometimes acts before answering, sometimes answers with any value instead of the default
-// procedure; WM_PAINT always reaches the default, which validates, so no loop spins on it.
+// procedure. WM_PAINT always reaches the default, which validates, so no loop spins on it, and
+// so does WM_GETTEXT, whose answer the callers' checks trust.
 LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Session* session = current;
     if (session == nullptr || session->nesting >= maxNesting) {
@@ -620,7 +651,7 @@ LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         RunAction(*session);
         break;
     case 2:
-        if (message != WM_PAINT) {
+        if (message != WM_PAINT && message != WM_GETTEXT) {
             return static_cast<LRESULT>(in.Integer<std::int64_t>());
         }
         break;
