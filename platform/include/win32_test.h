@@ -82,10 +82,15 @@ void InjectKey(HWND window, UINT virtualKey, bool altDown);
 // the queue; lets a test act at a chosen pass of a frame loop.
 void SetPumpHook(std::function<void()> hook);
 
-// Counts for leak checks.
+// Counts for leak checks. GDI objects count device contexts, bitmaps, pens, brushes and fonts;
+// stock objects are not counted.
 int LiveGdiObjectCount();
 int LiveWindowCount();
 int LiveMenuCount();
+
+// Glyphs the text calls have rendered since the last reset; a glyph drawn again from a font's
+// cache is not counted again.
+int GlyphRenderCount();
 
 } // namespace win32test
 

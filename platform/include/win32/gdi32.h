@@ -45,6 +45,7 @@
 #define PS_DASH 1
 #define PS_DOT 2
 #define PS_NULL 5
+#define PS_INSIDEFRAME 6
 
 // Background modes.
 #define TRANSPARENT 1
@@ -169,6 +170,10 @@ typedef struct tagTEXTMETRICA {
     BYTE tmPitchAndFamily;
     BYTE tmCharSet;
 } TEXTMETRICA, *PTEXTMETRICA, *LPTEXTMETRICA;
+// Bits of tmPitchAndFamily; TMPF_FIXED_PITCH set means a variable-pitch font.
+#define TMPF_FIXED_PITCH 0x01
+#define TMPF_VECTOR 0x02
+#define TMPF_TRUETYPE 0x04
 
 typedef struct tagLOGPEN {
     UINT lopnStyle;
@@ -218,6 +223,8 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font);
 BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics);
 BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
 BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
+// The face name of the installed font that draws the selected font.
+int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name);
 
 // Drawing.
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);

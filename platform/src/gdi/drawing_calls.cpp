@@ -1,0 +1,262 @@
+// FillRect, Rectangle, the pixel calls, lines, PatBlt and BitBlt.
+#include "gdi/device_context.h"
+#include "gdi/handle_table.h"
+#include "gdi/raster.h"
+#include "gdi/stock_objects.h"
+
+using namespace win32::gdi;
+using win32::gdi::raster::Extent;
+using win32::gdi::raster::RgbFromColorRef;
+
+namespace {
+
+constexpr raster::LinePattern dashPattern{18, 6};
+constexpr raster::LinePattern dotPattern{3, 3};
+// (HBRUSH)(COLOR_xxx + 1) names a system colour instead of a brush.
+constexpr std::uintptr_t largestColourBrush = 31;
+
+// The brush a call was given: a brush handle, or a system colour index plus one.
+const Brush* BrushFor(HBRUSH handle) {
+    const auto value = reinterpret_cast<std::uintptr_t>(handle);
+    if (value >= 1 && value <= largestColourBrush) {
+        handle = GetSysColorBrush(static_cast<int>(value - 1));
+    }
+    return Resolve<Brush>(handle);
+}
+
+raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
+    raster::LinePattern pattern;
+    if (pen.logPen.lopnStyle == PS_DASH) {
+        pattern = dashPattern;
+    } else if (pen.logPen.lopnStyle == PS_DOT) {
+        pattern = dotPattern;
+    }
+    pattern.fillGaps = context.backgroundMode == OPAQUE;
+    pattern.gapColour = RgbFromColorRef(context.backgroundColour);
+    return pattern;
+}
+
+const Extent everywhere{INT64_MIN / 4, INT64_MIN / 4, INT64_MAX / 4, INT64_MAX / 4};
+
+void DrawOutline(const DeviceContext& context, const raster::PixelTarget& pixels, const Pen& pen,
+                 const Extent& box) {
+    const raster::Rgb colour = RgbFromColorRef(pen.logPen.lopnColor);
+    const std::int64_t width = pen.Thickness();
+    const raster::LinePattern pattern = PatternFor(context, pen);
+    if (pattern.offLength > 0) {
+        const std::int64_t right = box.right - 1;
+        const std::int64_t bottom = box.bottom - 1;
+        raster::DrawLine(pixels, everywhere, box.left, box.top, right, box.top, colour, 1, pattern);
+        raster::DrawLine(pixels, everywhere, right, box.top, right, bottom, colour, 1, pattern);
+        raster::DrawLine(pixels, everywhere, right, bottom, box.left, bottom, colour, 1, pattern);
+        raster::DrawLine(pixels, everywhere, box.left, bottom, box.left, box.top, colour, 1,
+                         pattern);
+        // The closing corner is the end point of the last line, which lines leave out.
+        raster::PutPixel(pixels, box.left, box.top, colour);
+        return;
+    }
+    // A solid outline is four bands of the pen's width: centred on the edges, or inside them
+    // for an inside-frame pen.
+    const bool inside = pen.logPen.lopnStyle == PS_INSIDEFRAME;
+    const std::int64_t before = inside ? 0 : (width - 1) / 2;
+    const std::int64_t after = inside ? width - 1 : width / 2;
+    const Extent outer{box.left - before, box.top - before, box.right + before,
+                       box.bottom + before};
+    const Extent inner{box.left + after + 1, box.top + after + 1, box.right - after - 1,
+                       box.bottom - after - 1};
+    raster::FillRect(pixels, everywhere, Extent{outer.left, outer.top, outer.right, inner.top},
+                     colour);
+    raster::FillRect(pixels, everywhere,
+                     Extent{outer.left, inner.bottom, outer.right, outer.bottom}, colour);
+    raster::FillRect(pixels, everywhere, Extent{outer.left, inner.top, inner.left, inner.bottom},
+                     colour);
+    raster::FillRect(pixels, everywhere, Extent{inner.right, inner.top, outer.right, inner.bottom},
+                     colour);
+}
+
+} // namespace
+
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return 0;
+    }
+    if (rect == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const Brush* fill = BrushFor(brush);
+    if (fill == nullptr) {
+        return 0;
+    }
+    if (!fill->PaintsNothing()) {
+        const Extent area = Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized();
+        raster::FillRect(context->Pixels(), area, area, RgbFromColorRef(fill->logBrush.lbColor));
+    }
+    return 1;
+}
+
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    const Extent box = Extent{left, top, right, bottom}.Normalized();
+    const raster::PixelTarget pixels = context->Pixels();
+    const Pen& pen = *context->pen.object;
+    const Brush& brush = *context->brush.object;
+    if (pen.DrawsNothing()) {
+        // Without an outline the figure is one pixel smaller across and down.
+        if (!brush.PaintsNothing()) {
+            const Extent interior{box.left, box.top, box.right - 1, box.bottom - 1};
+            raster::FillRect(pixels, interior, interior, RgbFromColorRef(brush.logBrush.lbColor));
+        }
+        return TRUE;
+    }
+    if (box.IsEmpty()) {
+        return TRUE;
+    }
+    if (!brush.PaintsNothing()) {
+        const Extent interior{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+        raster::FillRect(pixels, interior, interior, RgbFromColorRef(brush.logBrush.lbColor));
+    }
+    DrawOutline(*context, pixels, pen, box);
+    return TRUE;
+}
+
+BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    raster::PutPixel(context->Pixels(), x, y, RgbFromColorRef(colour));
+    return TRUE;
+}
+
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return CLR_INVALID;
+    }
+    const raster::PixelTarget pixels = context->Pixels();
+    raster::Rgb stored = 0;
+    // Outside the pixels nothing is set, and Win32 answers -1.
+    if (!raster::PutPixel(pixels, x, y, RgbFromColorRef(colour)) ||
+        !raster::ReadPixel(pixels, x, y, stored)) {
+        return CLR_INVALID;
+    }
+    return raster::ColorRefFromRgb(stored);
+}
+
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return CLR_INVALID;
+    }
+    raster::Rgb stored = 0;
+    if (!raster::ReadPixel(context->Pixels(), x, y, stored)) {
+        return CLR_INVALID;
+    }
+    return raster::ColorRefFromRgb(stored);
+}
+
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    if (previous != nullptr) {
+        *previous = context->position;
+    }
+    context->position = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    const Pen& pen = *context->pen.object;
+    if (!pen.DrawsNothing()) {
+        raster::DrawLine(context->Pixels(), everywhere, context->position.x, context->position.y, x,
+                         y, RgbFromColorRef(pen.logPen.lopnColor), pen.Thickness(),
+                         PatternFor(*context, pen));
+    }
+    context->position = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    const raster::RasterOperation operation{static_cast<std::uint8_t>(rop >> 16)};
+    if (operation.UsesSource()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const Brush& brush = *context->brush.object;
+    if (operation.UsesPattern() && brush.PaintsNothing()) {
+        return TRUE;
+    }
+    const Extent area =
+        Extent{x, y, static_cast<std::int64_t>(x) + width, static_cast<std::int64_t>(y) + height}
+            .Normalized();
+    raster::BlockTransfer transfer;
+    transfer.x = area.left;
+    transfer.y = area.top;
+    transfer.width = area.right - area.left;
+    transfer.height = area.bottom - area.top;
+    transfer.operation = operation;
+    transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
+    raster::Transfer(context->Pixels(), area, nullptr, transfer);
+    return TRUE;
+}
+
+BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                   int sourceY, DWORD rop) {
+    DeviceContext* target = Resolve<DeviceContext>(destination);
+    if (target == nullptr) {
+        return FALSE;
+    }
+    const raster::RasterOperation operation{static_cast<std::uint8_t>(rop >> 16)};
+    const DeviceContext* from = nullptr;
+    if (operation.UsesSource()) {
+        from = Resolve<DeviceContext>(source);
+        if (from == nullptr) {
+            return FALSE;
+        }
+    }
+    const Brush& brush = *target->brush.object;
+    if (width <= 0 || height <= 0 || (operation.UsesPattern() && brush.PaintsNothing())) {
+        return TRUE;
+    }
+    raster::BlockTransfer transfer;
+    transfer.x = x;
+    transfer.y = y;
+    transfer.width = width;
+    transfer.height = height;
+    transfer.sourceX = sourceX;
+    transfer.sourceY = sourceY;
+    transfer.operation = operation;
+    transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
+    transfer.mono.destinationText = RgbFromColorRef(target->textColour);
+    transfer.mono.destinationBackground = RgbFromColorRef(target->backgroundColour);
+    const raster::PixelTarget destinationPixels = target->Pixels();
+    if (from != nullptr) {
+        transfer.mono.sourceBackground = RgbFromColorRef(from->backgroundColour);
+        const raster::PixelTarget sourcePixels = from->Pixels();
+        raster::Transfer(destinationPixels, raster::Bounds(destinationPixels), &sourcePixels,
+                         transfer);
+    } else {
+        raster::Transfer(destinationPixels, raster::Bounds(destinationPixels), nullptr, transfer);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI GdiFlush(void) {
+    // Drawing reaches the pixels before each call returns; nothing is batched.
+    return TRUE;
+}

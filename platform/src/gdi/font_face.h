@@ -1,0 +1,94 @@
+// A FreeType face opened at one size, with the metrics GDI reports for it and a cache of its
+// rendered glyphs. Fonts that come to the same file and size share one face; it is closed when
+// the last of them goes.
+#ifndef TESSIVANE_GDI_FONT_FACE_H
+#define TESSIVANE_GDI_FONT_FACE_H
+
+#include "gdi/font_matcher.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace win32::gdi {
+
+// A rendered character: grey-scale coverage, placed relative to the pen position on the
+// baseline (`left` to the right, `top` upwards), and the distance to the next character.
+struct Glyph {
+    std::vector<std::uint8_t> coverage;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    int advance = 0;
+};
+
+// Pixel metrics; positions of lines are measured from the baseline, downwards positive.
+struct FaceMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int averageWidth = 0;
+    int maximumWidth = 0;
+    int underlineOffset = 0;
+    int underlineThickness = 1;
+    int strikeoutOffset = 0;
+    int strikeoutThickness = 1;
+    bool fixedPitch = false;
+    bool scalable = true;
+};
+
+class FontFace {
+public:
+    // How a logical font asks for its size and rendering.
+    struct Request {
+        LONG height = 0;
+        LONG width = 0;
+        BYTE quality = DEFAULT_QUALITY;
+    };
+
+    // The shared face for the match at the requested size; null when FreeType cannot open it.
+    static std::shared_ptr<FontFace> Open(const FontMatch& match, const Request& request);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const FaceMetrics& Metrics() const { return metrics; }
+    const std::string& Family() const { return family; }
+    int Height() const { return metrics.ascent + metrics.descent; }
+
+    // The glyph of an ANSI (Windows-1252) character, rendered on first use.
+    const Glyph& GlyphFor(unsigned char character);
+    int Advance(unsigned char character) { return GlyphFor(character).advance; }
+
+    struct Handle;
+
+private:
+    FontFace(std::unique_ptr<Handle> opened, const FontMatch& match, std::string cacheKey);
+    void Render(unsigned char character, Glyph& glyph);
+
+    std::unique_ptr<Handle> face;
+    std::string key;
+    std::string family;
+    FaceMetrics metrics;
+    bool antialias = true;
+    bool embolden = false;
+    bool oblique = false;
+    std::int32_t loadFlags = 0;
+    std::array<std::unique_ptr<Glyph>, 256> glyphs;
+};
+
+// Glyphs rendered since the layer was reset, for tests of the cache.
+int RenderedGlyphCount();
+
+// Windows-1252, the ANSI code page of the 8-bit text calls.
+char32_t UnicodeFromAnsi(unsigned char character);
+
+} // namespace win32::gdi
+
+#endif

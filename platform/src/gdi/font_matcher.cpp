@@ -1,0 +1,151 @@
+#include "gdi/font_matcher.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+namespace win32::gdi {
+
+namespace {
+
+constexpr BYTE pitchMask = 0x03;
+constexpr BYTE familyMask = 0xF0;
+constexpr BYTE scriptFamily = 0x40;
+constexpr BYTE decorativeFamily = 0x50;
+
+// The generic family that stands in when the named face is missing.
+const char* GenericFamily(BYTE pitchAndFamily) {
+    if ((pitchAndFamily & pitchMask) == FIXED_PITCH) {
+        return "monospace";
+    }
+    switch (pitchAndFamily & familyMask) {
+    case FF_ROMAN:
+        return "serif";
+    case FF_SWISS:
+        return "sans-serif";
+    case FF_MODERN:
+        return "monospace";
+    case scriptFamily:
+        return "cursive";
+    case decorativeFamily:
+        return "fantasy";
+    default:
+        return nullptr;
+    }
+}
+
+std::string FaceName(const LOGFONTA& font) {
+    const std::string_view name(font.lfFaceName, LF_FACESIZE);
+    return std::string(name.substr(0, name.find('\0')));
+}
+
+FcConfig* loadedConfiguration = nullptr;
+
+void DestroyConfiguration() {
+    FcConfigDestroy(loadedConfiguration);
+    loadedConfiguration = nullptr;
+}
+
+// The layer's own copy of the system's font configuration, so that what it loads is freed at
+// exit without touching the copy that a toolkit in the same process may use.
+FcConfig* Configuration() {
+    static const bool loaded = [] {
+        loadedConfiguration = FcInitLoadConfigAndFonts();
+        if (loadedConfiguration != nullptr) {
+            std::atexit(&DestroyConfiguration);
+        }
+        return loadedConfiguration != nullptr;
+    }();
+    return loaded ? loadedConfiguration : nullptr;
+}
+
+bool BoolOf(FcPattern* pattern, const char* object, bool fallback) {
+    FcBool value = FcFalse;
+    return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch ? value != FcFalse
+                                                                         : fallback;
+}
+
+std::optional<FontMatch> Lookup(const LOGFONTA& font) {
+    FcConfig* configuration = Configuration();
+    if (configuration == nullptr) {
+        return std::nullopt;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) {
+        return std::nullopt;
+    }
+    const std::string face = FaceName(font);
+    if (!face.empty()) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    }
+    if (const char* generic = GenericFamily(font.lfPitchAndFamily)) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+    }
+    const int weight = font.lfWeight > 0 ? static_cast<int>(font.lfWeight) : FW_NORMAL;
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight > 1000 ? 1000 : weight));
+    FcPatternAddInteger(pattern, FC_SLANT, font.lfItalic != 0 ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if ((font.lfPitchAndFamily & pitchMask) == FIXED_PITCH) {
+        FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    }
+    if (font.lfHeight != 0) {
+        FcPatternAddDouble(pattern, FC_PIXEL_SIZE, std::abs(static_cast<double>(font.lfHeight)));
+    }
+    FcConfigSubstitute(configuration, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* matched = FcFontMatch(configuration, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (matched == nullptr) {
+        return std::nullopt;
+    }
+
+    std::optional<FontMatch> found;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(matched, FC_FILE, 0, &file) == FcResultMatch) {
+        FontMatch match;
+        match.file = reinterpret_cast<const char*>(file);
+        int index = 0;
+        if (FcPatternGetInteger(matched, FC_INDEX, 0, &index) == FcResultMatch) {
+            match.faceIndex = index;
+        }
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(matched, FC_FAMILY, 0, &family) == FcResultMatch) {
+            match.family = reinterpret_cast<const char*>(family);
+        }
+        match.embolden = BoolOf(matched, FC_EMBOLDEN, false);
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(matched, FC_SLANT, 0, &slant);
+        match.oblique = font.lfItalic != 0 && slant == FC_SLANT_ROMAN;
+        match.antialias = BoolOf(matched, FC_ANTIALIAS, true);
+        match.hinting = BoolOf(matched, FC_HINTING, true);
+        int hintStyle = FC_HINT_FULL;
+        if (FcPatternGetInteger(matched, FC_HINT_STYLE, 0, &hintStyle) == FcResultMatch) {
+            match.hinting = match.hinting && hintStyle != FC_HINT_NONE;
+            match.lightHinting = hintStyle == FC_HINT_SLIGHT;
+        }
+        match.autohint = BoolOf(matched, FC_AUTOHINT, false);
+        found = std::move(match);
+    }
+    FcPatternDestroy(matched);
+    return found;
+}
+
+} // namespace
+
+std::optional<FontMatch> MatchFont(const LOGFONTA& font) {
+    // Matching reads the whole font configuration; the answers do not change while we run.
+    using Request = std::tuple<std::string, LONG, LONG, BYTE, BYTE>;
+    static std::map<Request, std::optional<FontMatch>> answers;
+    Request request{FaceName(font), font.lfHeight, font.lfWeight, font.lfItalic,
+                    font.lfPitchAndFamily};
+    auto known = answers.find(request);
+    if (known == answers.end()) {
+        known = answers.emplace(std::move(request), Lookup(font)).first;
+    }
+    return known->second;
+}
+
+} // namespace win32::gdi

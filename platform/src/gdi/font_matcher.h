@@ -1,0 +1,32 @@
+// Finds the installed font file for a logical font the way the desktop does: fontconfig gets the
+// face name, weight, slant and pitch, applies the system's substitutions (so "Tahoma" becomes
+// the nearest installed face) and reports the rendering settings the desktop asks for.
+#ifndef TESSIVANE_GDI_FONT_MATCHER_H
+#define TESSIVANE_GDI_FONT_MATCHER_H
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace win32::gdi {
+
+struct FontMatch {
+    std::string file;
+    int faceIndex = 0;
+    std::string family;
+    // The face lacks the weight or slant asked for, so it is to be drawn bolder or slanted.
+    bool embolden = false;
+    bool oblique = false;
+    bool antialias = true;
+    bool hinting = true;
+    bool lightHinting = false;
+    bool autohint = false;
+};
+
+// Empty when fontconfig knows no font at all.
+std::optional<FontMatch> MatchFont(const LOGFONTA& font);
+
+} // namespace win32::gdi
+
+#endif

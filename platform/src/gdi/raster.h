@@ -1,0 +1,125 @@
+// The one place that clips and writes pixels. Every drawing call turns its target into a
+// PixelTarget and its coordinates into 64-bit extents, and the functions here clip against the
+// target and an optional clip box before touching memory, so no coordinate, however large or
+// small, writes outside the pixels.
+#ifndef TESSIVANE_GDI_RASTER_H
+#define TESSIVANE_GDI_RASTER_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace win32::gdi::raster {
+
+// Mono8: one byte a pixel, 0 black and 1 white (monochrome bitmaps). Bgr24: blue, green, red
+// bytes. Xrgb32: a native 32-bit 0x00RRGGBB value (32-bit DIBs and window surfaces alike).
+enum class PixelFormat : std::uint8_t { Mono8, Bgr24, Xrgb32 };
+
+int BytesPerPixel(PixelFormat format);
+
+// A view of pixel memory. `topRow` is the first byte of the top row; `stride` is the distance in
+// bytes from one row to the row below it and is negative for bottom-up bitmaps. A target with no
+// pixels (width or height 0) takes every call and changes nothing.
+struct PixelTarget {
+    std::uint8_t* topRow = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+    PixelFormat format = PixelFormat::Xrgb32;
+
+    bool SharesMemoryWith(const PixelTarget& other) const;
+};
+
+// A colour as 0x00RRGGBB.
+using Rgb = std::uint32_t;
+Rgb RgbFromColorRef(std::uint32_t colorRef);
+std::uint32_t ColorRefFromRgb(Rgb colour);
+
+// A rectangle in target coordinates, right and bottom exclusive, that may lie anywhere.
+struct Extent {
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    std::int64_t right = 0;
+    std::int64_t bottom = 0;
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // The same rectangle with left <= right and top <= bottom.
+    Extent Normalized() const;
+    Extent Intersect(const Extent& other) const;
+};
+
+// The part of a target that may be written: the whole target, narrowed by an optional box.
+Extent Bounds(const PixelTarget& target);
+Extent Clip(const PixelTarget& target, const Extent& box);
+
+void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area, Rgb colour);
+// Inverts every bit of each pixel in the area.
+void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& area);
+
+// False when the point lies outside the target.
+bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour);
+bool ReadPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb& colour);
+
+// A line pattern: `onLength` pixels drawn in the colour, then `offLength` pixels of the gap,
+// repeated from the start of each line; offLength 0 draws a solid line.
+struct LinePattern {
+    int onLength = 1;
+    int offLength = 0;
+    bool fillGaps = false;
+    Rgb gapColour = 0;
+};
+
+// Draws from (x0, y0) towards (x1, y1), leaving out the end point, with the pixels chosen as
+// Bresenham's algorithm chooses them. `width` pixels thick (centred on the thin line).
+void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, std::int64_t y0,
+              std::int64_t x1, std::int64_t y1, Rgb colour, int width, const LinePattern& pattern);
+
+// Grey-scale coverage (0 none to 255 full) of `width` by `height` values, `pitch` bytes a row,
+// blended in `colour` over the target with its top-left corner at (x, y).
+struct Coverage {
+    const std::uint8_t* values = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+void BlendCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x, std::int64_t y,
+                   const Coverage& coverage, Rgb colour);
+
+// How monochrome pixels meet colour ones in a block transfer: a monochrome source becomes the
+// destination's text colour for 0 and background colour for 1; a colour source turns into 1
+// where it equals the source's background colour when the destination is monochrome.
+struct MonoConversion {
+    Rgb destinationText = 0x000000;
+    Rgb destinationBackground = 0xFFFFFF;
+    Rgb sourceBackground = 0xFFFFFF;
+};
+
+// A ternary raster operation: bit (P << 2 | S << 1 | D) of `code` is the result for pattern P,
+// source S and destination D (0xCC copies the source, 0xF0 the pattern, 0x00 is black).
+struct RasterOperation {
+    std::uint8_t code = 0xCC;
+
+    bool UsesSource() const;
+    bool UsesPattern() const;
+    bool UsesDestination() const;
+};
+
+// Transfers the width x height block at (sourceX, sourceY) of `source` to (x, y) of
+// `destination`. Pixels whose source or destination lies outside its target are left out, so
+// the block is clipped on both sides. The source may be the destination itself.
+struct BlockTransfer {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t sourceX = 0;
+    std::int64_t sourceY = 0;
+    RasterOperation operation;
+    Rgb pattern = 0;
+    MonoConversion mono;
+};
+void Transfer(const PixelTarget& destination, const Extent& clip, const PixelTarget* source,
+              const BlockTransfer& transfer);
+
+} // namespace win32::gdi::raster
+
+#endif

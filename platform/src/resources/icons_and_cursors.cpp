@@ -1,0 +1,67 @@
+// LoadIconA and LoadCursorA. Icons and cursors here are shared: the same name gives the same
+// handle every time and nothing needs freeing, as with Win32's shared icons. A handle names a
+// standard icon or cursor by its IDI_/IDC_ number, or an icon group of the program by its place
+// in the resource table.
+#include "resources/module_resources.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace win32::internal {
+namespace {
+
+constexpr std::uintptr_t kIconKind = 0x49;
+constexpr std::uintptr_t kCursorKind = 0x43;
+constexpr int kKindShift = 56;
+constexpr std::uintptr_t kModuleIcon = std::uintptr_t{1} << 32;
+
+constexpr std::array<WORD, 7> kStandardIcons{32512, 32513, 32514, 32515, 32516, 32517, 32518};
+constexpr std::array<WORD, 16> kStandardCursors{32512, 32513, 32514, 32515, 32516, 32640,
+                                                32641, 32642, 32643, 32644, 32645, 32646,
+                                                32648, 32649, 32650, 32651};
+
+template <std::size_t N>
+bool IsStandard(const std::array<WORD, N>& known, LPCSTR name) {
+    return IS_INTRESOURCE(name) &&
+           std::find(known.begin(), known.end(), LOWORD(name)) != known.end();
+}
+
+HICON Handle(std::uintptr_t kind, std::uintptr_t value) {
+    return reinterpret_cast<HICON>(kind << kKindShift | value);
+}
+
+} // namespace
+} // namespace win32::internal
+
+using namespace win32::internal;
+
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName) {
+    if (instance == nullptr) {
+        if (!IsStandard(kStandardIcons, iconName)) {
+            SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+            return nullptr;
+        }
+        return Handle(kIconKind, LOWORD(iconName));
+    }
+    const win32res::IconResource* icon = FindIconResource(instance, iconName);
+    if (icon == nullptr) {
+        return nullptr;
+    }
+    const win32res::ResourceTable* table = win32res::ModuleResources();
+    return Handle(kIconKind, kModuleIcon | static_cast<std::uintptr_t>(icon - table->icons));
+}
+
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName) {
+    if (instance == nullptr) {
+        if (!IsStandard(kStandardCursors, cursorName)) {
+            SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+            return nullptr;
+        }
+        return Handle(kCursorKind, LOWORD(cursorName));
+    }
+    ReportNoCursorResource(instance);
+    return nullptr;
+}

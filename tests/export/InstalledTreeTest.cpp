@@ -1,0 +1,105 @@
+// `cmake --install` into a fresh prefix gives a desktop program: both executables, the desktop
+// entry, the icon in the sizes its folders name and both man pages.
+#include "ExportTestFolder.h"
+#include "ToolProcess.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using export_test::RunProgram;
+using export_test::TestFolder;
+using export_test::ToolRun;
+
+class InstalledTreeTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix_ = new TestFolder;
+        const ToolRun install =
+            RunProgram(TESSIVANE_CMAKE_COMMAND,
+                       {"--install", TESSIVANE_BINARY_DIR, "--prefix", prefix_->Path().string()});
+        ASSERT_EQ(install.exitCode, 0) << install.output << install.errors;
+    }
+    static void TearDownTestSuite() {
+        delete prefix_;
+        prefix_ = nullptr;
+    }
+
+    static fs::path Installed(const std::string& relative) { return prefix_->Path() / relative; }
+
+    static TestFolder* prefix_;
+};
+
+TestFolder* InstalledTreeTest::prefix_ = nullptr;
+
+TEST_F(InstalledTreeTest, BothProgramsAreInstalledAndRun) {
+    for (const char* program : {"bin/tessivane", "bin/tessivane-export"}) {
+        const fs::file_status status = fs::status(Installed(program));
+        ASSERT_TRUE(fs::is_regular_file(status)) << program;
+        EXPECT_NE(status.permissions() & fs::perms::owner_exec, fs::perms::none) << program;
+    }
+    const ToolRun help = RunProgram(Installed("bin/tessivane-export").string(), {"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.errors;
+    EXPECT_EQ(help.output.rfind("Usage: tessivane-export", 0), 0u);
+}
+
+TEST_F(InstalledTreeTest, TheDesktopEntryStartsTheProgramWithItsIcon) {
+    std::ifstream file(Installed("share/applications/tessivane.desktop"));
+    ASSERT_TRUE(file.is_open());
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "[Desktop Entry]");
+    std::map<std::string, std::string> keys;
+    while (std::getline(file, line)) {
+        const std::size_t equals = line.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        EXPECT_TRUE(keys.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
+            << "twice: " << line;
+    }
+    EXPECT_EQ(keys["Type"], "Application");
+    EXPECT_EQ(keys["Name"], "Tessivane");
+    EXPECT_EQ(keys["Exec"], "tessivane");
+    EXPECT_EQ(keys["Icon"], "tessivane");
+    EXPECT_EQ(keys["Terminal"], "false");
+    EXPECT_FALSE(keys["Categories"].empty());
+    EXPECT_EQ(keys["Categories"].back(), ';');
+    // The entry names the program by the name it is installed under.
+    EXPECT_TRUE(fs::exists(Installed("bin/" + keys["Exec"])));
+}
+
+TEST_F(InstalledTreeTest, TheIconHasTheSizeItsFolderNames) {
+    int sizesFound = 0;
+    for (const auto& entry : fs::directory_iterator(Installed("share/icons/hicolor"))) {
+        const std::string folder = entry.path().filename().string();
+        SCOPED_TRACE(folder);
+        const fs::path icon = entry.path() / "apps" / "tessivane.png";
+        ASSERT_TRUE(fs::exists(icon));
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        ASSERT_NE(png_image_begin_read_from_file(&png, icon.c_str()), 0) << png.message;
+        EXPECT_EQ(folder, std::to_string(png.width) + "x" + std::to_string(png.height));
+        png_image_free(&png);
+        ++sizesFound;
+    }
+    EXPECT_GE(sizesFound, 1);
+    EXPECT_TRUE(fs::exists(Installed("share/icons/hicolor/48x48/apps/tessivane.png")));
+}
+
+TEST_F(InstalledTreeTest, BothManPagesAreInstalled) {
+    for (const char* page : {"tessivane", "tessivane-export"}) {
+        std::ifstream file(Installed(std::string("share/man/man1/") + page + ".1"));
+        ASSERT_TRUE(file.is_open()) << page;
+        std::string header;
+        std::getline(file, header);
+        EXPECT_EQ(header.rfind(".TH ", 0), 0u) << header;
+        EXPECT_EQ(header.find('@'), std::string::npos) << "unconfigured: " << header;
+    }
+}
+
+} // namespace

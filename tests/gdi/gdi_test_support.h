@@ -1,0 +1,128 @@
+// What the GDI tests share: a fixture that starts each case from a fresh layer and checks that it
+// leaves no GDI object behind, and a small canvas to draw on and read back.
+#ifndef TESSIVANE_TESTS_GDI_SUPPORT_H
+#define TESSIVANE_TESTS_GDI_SUPPORT_H
+
+#include <win32_test.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace gdi_test {
+
+class GdiTest : public ::testing::Test {
+protected:
+    void SetUp() override { win32test::ResetPlatform(); }
+    void TearDown() override {
+        EXPECT_EQ(win32test::LiveGdiObjectCount(), 0) << "a GDI object was left alive";
+    }
+};
+
+// The last error of the call just made, after clearing it before.
+template <class Call>
+DWORD ErrorOf(Call call) {
+    SetLastError(ERROR_SUCCESS);
+    call();
+    return GetLastError();
+}
+
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t black = 0x000000;
+
+// A BITMAPINFO for a BI_RGB DIB; a negative height asks for top-down rows.
+inline BITMAPINFO DibInfo(LONG width, LONG height, WORD bitCount) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = bitCount;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// A small 32-bit top-down DIB selected into its own memory context, for reading back what the
+// drawing calls wrote. Its pixels are 0x00RRGGBB.
+class Canvas {
+public:
+    Canvas(int canvasWidth, int canvasHeight, std::uint32_t fill = white)
+        : width(canvasWidth), height(canvasHeight) {
+        const BITMAPINFO info = DibInfo(width, -height, 32);
+        void* pixels = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        bits = static_cast<std::uint32_t*>(pixels);
+        dc = CreateCompatibleDC(nullptr);
+        previous = SelectObject(dc, bitmap);
+        Fill(fill);
+    }
+    ~Canvas() {
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void Fill(std::uint32_t colour) {
+        for (int i = 0; i < width * height; ++i) {
+            bits[i] = colour;
+        }
+    }
+    std::uint32_t At(int x, int y) const { return bits[y * width + x]; }
+
+    // One character a pixel, rows separated by '\n': '#' for `ink`, '.' for `paper`, '?' for
+    // anything else.
+    std::string Picture(std::uint32_t ink = black, std::uint32_t paper = white) const {
+        std::string picture;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = At(x, y);
+                picture += pixel == ink ? '#' : (pixel == paper ? '.' : '?');
+            }
+            picture += '\n';
+        }
+        return picture;
+    }
+
+    // The bounding box of pixels that differ from `paper`; empty (0,0,0,0) when none do.
+    RECT InkBounds(std::uint32_t paper = white) const {
+        RECT box{width, height, 0, 0};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (At(x, y) != paper) {
+                    box.left = std::min<LONG>(box.left, x);
+                    box.top = std::min<LONG>(box.top, y);
+                    box.right = std::max<LONG>(box.right, x + 1);
+                    box.bottom = std::max<LONG>(box.bottom, y + 1);
+                }
+            }
+        }
+        return box.right == 0 ? RECT{0, 0, 0, 0} : box;
+    }
+
+    const int width;
+    const int height;
+    HBITMAP bitmap = nullptr;
+    std::uint32_t* bits = nullptr;
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+
+// Joins picture rows written one string a row.
+inline std::string Rows(std::initializer_list<const char*> rows) {
+    std::string picture;
+    for (const char* row : rows) {
+        picture += row;
+        picture += '\n';
+    }
+    return picture;
+}
+
+} // namespace gdi_test
+
+#endif

@@ -1,0 +1,328 @@
+// DrawTextA and TextOutA: alignment, clipping, measuring, lines, prefixes and colours.
+#include "gdi_test_support.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+using gdi_test::Canvas;
+using gdi_test::ErrorOf;
+using gdi_test::GdiTest;
+using gdi_test::white;
+
+constexpr std::uint32_t red = 0xFF0000;
+
+// A canvas with a 12-pixel DejaVu Sans selected.
+class TextDrawingTest : public GdiTest {
+protected:
+    void SetUp() override {
+        GdiTest::SetUp();
+        canvas = std::make_unique<Canvas>(100, 40);
+        font =
+            CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+        previous = SelectObject(canvas->dc, font);
+    }
+    void TearDown() override {
+        SelectObject(canvas->dc, previous);
+        DeleteObject(font);
+        canvas.reset();
+        GdiTest::TearDown();
+    }
+
+    SIZE Extent(const char* text) const {
+        SIZE size{};
+        EXPECT_TRUE(
+            GetTextExtentPoint32A(canvas->dc, text, static_cast<int>(std::strlen(text)), &size));
+        return size;
+    }
+    // Pixels outside `box` that are not white.
+    int InkOutside(const RECT& box) const {
+        int count = 0;
+        for (int y = 0; y < canvas->height; ++y) {
+            for (int x = 0; x < canvas->width; ++x) {
+                const bool inside =
+                    x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                count += !inside && canvas->At(x, y) != white ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    std::unique_ptr<Canvas> canvas;
+    HFONT font = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+
+TEST_F(TextDrawingTest, SingleLinesAlignInTheirRectangle) {
+    // In opaque mode the text's cell is filled with the background colour, so the cell's
+    // position can be read back exactly.
+    SetBkColor(canvas->dc, RGB(255, 0, 0));
+    const RECT box{10, 5, 90, 35};
+    const SIZE cell = Extent("Hi");
+    const LONG centreX = box.left + (box.right - box.left - cell.cx) / 2;
+    const LONG centreY = box.top + (box.bottom - box.top - cell.cy) / 2;
+    struct AlignmentCase {
+        const char* name;
+        UINT format;
+        LONG left;
+        LONG top;
+        int result;
+    };
+    const AlignmentCase cases[] = {
+        {"left top", DT_LEFT | DT_TOP, box.left, box.top, cell.cy},
+        {"centre top", DT_CENTER, centreX, box.top, cell.cy},
+        {"right top", DT_RIGHT, box.right - cell.cx, box.top, cell.cy},
+        {"left middle", DT_VCENTER, box.left, centreY, centreY - box.top + cell.cy},
+        {"centre middle", DT_CENTER | DT_VCENTER, centreX, centreY, centreY - box.top + cell.cy},
+        {"right bottom", DT_RIGHT | DT_BOTTOM, box.right - cell.cx, box.bottom - cell.cy,
+         box.bottom - box.top},
+    };
+    for (const AlignmentCase& alignment : cases) {
+        SCOPED_TRACE(alignment.name);
+        canvas->Fill(white);
+        RECT rect = box;
+        EXPECT_EQ(DrawTextA(canvas->dc, "Hi", -1, &rect, alignment.format | DT_SINGLELINE),
+                  alignment.result);
+        const RECT ink = canvas->InkBounds();
+        EXPECT_EQ(ink.left, alignment.left);
+        EXPECT_EQ(ink.top, alignment.top);
+        EXPECT_EQ(ink.right, alignment.left + cell.cx);
+        EXPECT_EQ(ink.bottom, alignment.top + cell.cy);
+        EXPECT_EQ(canvas->At(ink.left, ink.top), red);
+    }
+}
+
+TEST_F(TextDrawingTest, VerticalAlignmentNeedsASingleLine) {
+    RECT rect{0, 0, 100, 40};
+    const SIZE cell = Extent("Hi");
+    EXPECT_EQ(DrawTextA(canvas->dc, "Hi", -1, &rect, DT_VCENTER), cell.cy);
+    EXPECT_LE(canvas->InkBounds().bottom, cell.cy);
+}
+
+TEST_F(TextDrawingTest, TextIsClippedToItsRectangleUnlessNoClipIsAsked) {
+    const RECT box{30, 10, 50, 25};
+    for (const UINT format :
+         {UINT{DT_LEFT}, UINT{DT_CENTER | DT_VCENTER}, UINT{DT_RIGHT | DT_BOTTOM}}) {
+        SCOPED_TRACE(format);
+        canvas->Fill(white);
+        RECT rect = box;
+        DrawTextA(canvas->dc, "WWWWWWWWWW", -1, &rect, format | DT_SINGLELINE);
+        EXPECT_EQ(InkOutside(box), 0);
+        EXPECT_NE(canvas->InkBounds().right, 0);
+    }
+    canvas->Fill(white);
+    RECT rect = box;
+    DrawTextA(canvas->dc, "WWWWWWWWWW", -1, &rect,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(InkOutside(box), 0);
+    // An inverted rectangle clips everything away.
+    canvas->Fill(white);
+    RECT inverted{50, 25, 30, 10};
+    DrawTextA(canvas->dc, "WW", -1, &inverted, DT_SINGLELINE);
+    EXPECT_EQ(canvas->InkBounds().right, 0);
+}
+
+TEST_F(TextDrawingTest, CalcRectMeasuresWithoutDrawing) {
+    const SIZE hello = Extent("Hello");
+    RECT rect{10, 5, 11, 6};
+    EXPECT_EQ(DrawTextA(canvas->dc, "Hello", -1, &rect, DT_CALCRECT | DT_SINGLELINE), hello.cy);
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.top, 5);
+    EXPECT_EQ(rect.right, 10 + hello.cx);
+    EXPECT_EQ(rect.bottom, 5 + hello.cy);
+    EXPECT_EQ(canvas->InkBounds().right, 0);
+
+    rect = RECT{0, 0, 100, 0};
+    EXPECT_EQ(DrawTextA(canvas->dc, "a\r\nbbb\nc", -1, &rect, DT_CALCRECT), 3 * hello.cy);
+    EXPECT_EQ(rect.right, Extent("bbb").cx);
+    EXPECT_EQ(rect.bottom, 3 * hello.cy);
+
+    // Breaking at words: each line holds what fits, a long word keeps a line of its own.
+    const LONG fits = Extent("aaa bbb").cx;
+    rect = RECT{0, 0, fits, 0};
+    EXPECT_EQ(
+        DrawTextA(canvas->dc, "aaa bbb ccc dddddddddddd e", -1, &rect, DT_CALCRECT | DT_WORDBREAK),
+        4 * hello.cy);
+    EXPECT_EQ(rect.right, Extent("dddddddddddd").cx);
+
+    rect = RECT{3, 4, 50, 50};
+    EXPECT_EQ(DrawTextA(canvas->dc, "", -1, &rect, DT_CALCRECT), 0);
+    EXPECT_EQ(rect.right, 3);
+    EXPECT_EQ(rect.bottom, 4);
+}
+
+TEST_F(TextDrawingTest, LengthMinusOneRunsToTheTerminatingZero) {
+    RECT whole{0, 0, 100, 40};
+    RECT part = whole;
+    DrawTextA(canvas->dc, "Hello", -1, &whole, DT_CALCRECT | DT_SINGLELINE);
+    DrawTextA(canvas->dc, "Hello", 2, &part, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(whole.right, Extent("Hello").cx);
+    EXPECT_EQ(part.right, Extent("He").cx);
+}
+
+TEST_F(TextDrawingTest, PrefixesUnderlineAndDisappear) {
+    RECT rect{0, 0, 100, 40};
+    DrawTextA(canvas->dc, "&File", -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(rect.right, Extent("File").cx);
+    rect = RECT{0, 0, 100, 40};
+    DrawTextA(canvas->dc, "A&&B", -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(rect.right, Extent("A&B").cx);
+    rect = RECT{0, 0, 100, 40};
+    DrawTextA(canvas->dc, "&File", -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(rect.right, Extent("&File").cx);
+
+    // The underline lies below the baseline, under the marked letter only.
+    SetBkMode(canvas->dc, TRANSPARENT);
+    rect = RECT{0, 0, 100, 40};
+    DrawTextA(canvas->dc, "F", -1, &rect, DT_SINGLELINE);
+    const RECT plain = canvas->InkBounds();
+    canvas->Fill(white);
+    DrawTextA(canvas->dc, "&F", -1, &rect, DT_SINGLELINE);
+    const RECT marked = canvas->InkBounds();
+    EXPECT_GT(marked.bottom, plain.bottom);
+    EXPECT_LE(marked.right, Extent("F").cx);
+}
+
+TEST_F(TextDrawingTest, LinesStackDownwardsAndAlignEach) {
+    SetBkColor(canvas->dc, RGB(255, 0, 0));
+    RECT rect{0, 0, 100, 40};
+    const SIZE cell = Extent("W");
+    EXPECT_EQ(DrawTextA(canvas->dc, "W\nWW", -1, &rect, DT_RIGHT), 2 * cell.cy);
+    // The first line ends at the right edge, one cell high; the second below it.
+    EXPECT_EQ(canvas->At(99, 0), red);
+    EXPECT_EQ(canvas->At(100 - cell.cx - 1, cell.cy / 2), white);
+    EXPECT_EQ(canvas->At(100 - 2 * cell.cx, cell.cy + 1), red);
+    EXPECT_EQ(canvas->InkBounds().bottom, 2 * cell.cy);
+}
+
+TEST_F(TextDrawingTest, ColoursAndBackgroundModes) {
+    const SIZE cell = Extent("Ag");
+    SetTextColor(canvas->dc, RGB(0, 0, 255));
+    SetBkColor(canvas->dc, RGB(0, 255, 0));
+    TextOutA(canvas->dc, 5, 5, "Ag", 2);
+    const RECT opaque = canvas->InkBounds();
+    EXPECT_EQ(opaque.left, 5);
+    EXPECT_EQ(opaque.top, 5);
+    EXPECT_EQ(opaque.right, 5 + cell.cx);
+    EXPECT_EQ(opaque.bottom, 5 + cell.cy);
+    bool sawText = false;
+    bool sawBlend = false;
+    for (int y = opaque.top; y < opaque.bottom; ++y) {
+        for (int x = opaque.left; x < opaque.right; ++x) {
+            const std::uint32_t pixel = canvas->At(x, y);
+            EXPECT_EQ(pixel & 0xFF0000, 0u) << "nothing red over a green background";
+            sawText = sawText || pixel == 0x0000FF;
+            sawBlend = sawBlend || (pixel != 0x0000FF && pixel != 0x00FF00);
+        }
+    }
+    EXPECT_TRUE(sawText);
+    EXPECT_TRUE(sawBlend) << "edges are smoothed in grey levels of the text colour";
+
+    canvas->Fill(white);
+    SetBkMode(canvas->dc, TRANSPARENT);
+    TextOutA(canvas->dc, 5, 5, "Ag", 2);
+    for (int y = 0; y < canvas->height; ++y) {
+        for (int x = 0; x < canvas->width; ++x) {
+            const std::uint32_t pixel = canvas->At(x, y);
+            EXPECT_EQ(pixel & 0xFF, 0xFFu) << "transparent text only darkens towards blue";
+        }
+    }
+    EXPECT_NE(canvas->InkBounds().right, 0);
+}
+
+TEST_F(TextDrawingTest, NonAntialiasedFontsDrawPureColours) {
+    HFONT sharp = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                              NONANTIALIASED_QUALITY, 0, "DejaVu Sans");
+    HGDIOBJ old = SelectObject(canvas->dc, sharp);
+    SetBkMode(canvas->dc, TRANSPARENT);
+    TextOutA(canvas->dc, 2, 2, "Sampling", 8);
+    SelectObject(canvas->dc, old);
+    DeleteObject(sharp);
+    EXPECT_EQ(canvas->Picture().find('?'), std::string::npos);
+    EXPECT_NE(canvas->InkBounds().right, 0);
+}
+
+TEST_F(TextDrawingTest, UnderlinedAndStruckOutFonts) {
+    SetBkMode(canvas->dc, TRANSPARENT);
+    TextOutA(canvas->dc, 0, 0, "ace", 3);
+    const RECT plain = canvas->InkBounds();
+    for (const bool underline : {true, false}) {
+        canvas->Fill(white);
+        HFONT decorated = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, underline ? 1 : 0,
+                                      underline ? 0 : 1, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+        HGDIOBJ old = SelectObject(canvas->dc, decorated);
+        TextOutA(canvas->dc, 0, 0, "ace", 3);
+        SelectObject(canvas->dc, old);
+        DeleteObject(decorated);
+        const RECT ink = canvas->InkBounds();
+        if (underline) {
+            EXPECT_GT(ink.bottom, plain.bottom);
+        } else {
+            // The strike-out bar runs through the letters from the first pen position.
+            EXPECT_EQ(ink.bottom, plain.bottom);
+            EXPECT_EQ(ink.left, 0);
+        }
+    }
+}
+
+TEST_F(TextDrawingTest, TextAtExtremeCoordinates) {
+    for (const POINT at : {POINT{INT_MIN, INT_MIN}, POINT{INT_MAX, INT_MAX}, POINT{INT_MAX, 0},
+                           POINT{-200, 10}, POINT{0, 40}}) {
+        EXPECT_TRUE(TextOutA(canvas->dc, at.x, at.y, "Hello", 5));
+        RECT rect{at.x, at.y, at.x / 2 + INT_MAX / 2, INT_MAX};
+        DrawTextA(canvas->dc, "Hello", -1, &rect, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+    }
+    EXPECT_EQ(canvas->InkBounds().right, 0);
+    // Centred in the whole int range, the text's middle lands on the canvas origin.
+    RECT everything{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    DrawTextA(canvas->dc, "Hello", -1, &everything, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    const RECT ink = canvas->InkBounds();
+    EXPECT_EQ(ink.left, 0);
+    EXPECT_EQ(ink.top, 0);
+    EXPECT_LT(ink.right, Extent("Hello").cx);
+}
+
+TEST_F(TextDrawingTest, TextCallsRefuseMissingArguments) {
+    RECT rect{0, 0, 10, 10};
+    SIZE size{};
+    EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(DrawTextA(canvas->dc, "a", -1, nullptr, 0), 0); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(DrawTextA(canvas->dc, nullptr, 3, &rect, 0), 0); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(TextOutA(canvas->dc, 0, 0, nullptr, 2)); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(TextOutA(canvas->dc, 0, 0, "a", -1)); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(GetTextExtentPoint32A(canvas->dc, "a", 1, nullptr)); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(GetTextMetricsA(canvas->dc, nullptr)); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_TRUE(GetTextExtentPoint32A(canvas->dc, nullptr, 0, &size));
+    EXPECT_EQ(size.cx, 0);
+}
+
+TEST_F(TextDrawingTest, ACentredLabelLiesCentredInItsBox) {
+    // The demonstration's labels: 9-pixel Tahoma centred in a 63 x 87 box.
+    HFONT label = CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Tahoma");
+    Canvas panel(80, 100);
+    HGDIOBJ old = SelectObject(panel.dc, label);
+    for (const char* text : {"Hammersley", "Stratified", "Random", "Ordered"}) {
+        SCOPED_TRACE(text);
+        panel.Fill(white);
+        RECT box{0, 10, 63, 97};
+        EXPECT_GT(DrawTextA(panel.dc, text, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE), 0);
+        const RECT ink = panel.InkBounds();
+        ASSERT_NE(ink.right, 0);
+        EXPECT_GE(ink.left, 0);
+        EXPECT_LE(ink.right, 63);
+        EXPECT_GE(ink.top, 10);
+        EXPECT_LE(ink.bottom, 97);
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, 31.5, 2.0);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 53.5, 2.5);
+    }
+    SelectObject(panel.dc, old);
+    DeleteObject(label);
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// Broken scripts: each fails with the place of the fault and a message saying what is wrong.
+#include "resource_compiler.h"
+#include "scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// An icon directory announcing `count` images, followed by `entries` (16 bytes each) and
+// `padding` bytes of image data.
+std::string IconBytes(int count, const std::vector<std::pair<unsigned, unsigned>>& entries,
+                      std::size_t padding) {
+    std::string bytes{'\0', '\0', '\1', '\0', static_cast<char>(count), '\0'};
+    for (const auto& [size, offset] : entries) {
+        const char entry[16] = {16,
+                                16,
+                                0,
+                                0,
+                                1,
+                                0,
+                                32,
+                                0,
+                                static_cast<char>(size & 0xFF),
+                                static_cast<char>(size >> 8),
+                                0,
+                                0,
+                                static_cast<char>(offset & 0xFF),
+                                static_cast<char>(offset >> 8),
+                                0,
+                                0};
+        bytes.append(entry, sizeof entry);
+    }
+    return bytes + std::string(padding, '\x7F');
+}
+
+struct BrokenScript {
+    const char* name;
+    std::string script;
+    std::vector<std::pair<std::string, std::string>> otherFiles;
+    const char* faultyFile; // the file the error must name
+    int line;
+    const char* message; // a part of the message
+};
+
+void PrintTo(const BrokenScript& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+const std::string kMenuHead = "1 MENU\nBEGIN\n";
+
+const BrokenScript kBrokenScripts[] = {
+    // Tokens.
+    {"UnterminatedString",
+     kMenuHead + "MENUITEM \"Exit, 1\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "unterminated string"},
+    {"UnterminatedComment",
+     "// fine\n/* never\nclosed\n",
+     {},
+     "script.rc",
+     2,
+     "unterminated comment"},
+    {"UnknownEscape",
+     "STRINGTABLE BEGIN 1 \"a\\qb\" END\n",
+     {},
+     "script.rc",
+     1,
+     "unknown escape sequence '\\q'"},
+    {"NulInString",
+     "STRINGTABLE BEGIN 1 \"a\\0b\" END\n",
+     {},
+     "script.rc",
+     1,
+     "cannot contain a NUL"},
+    {"NumberTooLarge",
+     "STRINGTABLE BEGIN\n0x100000000 \"a\" END\n",
+     {},
+     "script.rc",
+     2,
+     "does not fit in 32 bits"},
+    {"LettersInNumber", "12abc MENU BEGIN END\n", {}, "script.rc", 1, "invalid number '12abc'"},
+    {"StrayCharacter", "1 MENU\nBEGIN @ END\n", {}, "script.rc", 2, "unexpected character '@'"},
+
+    // Preprocessor.
+    {"MissingInclude",
+     "\n#include \"nothere.h\"\n",
+     {},
+     "script.rc",
+     2,
+     "cannot find include file \"nothere.h\""},
+    {"UnknownSystemHeader",
+     "#include <stdio.h>\n",
+     {},
+     "script.rc",
+     1,
+     "unknown system header <stdio.h>"},
+    {"IfIsNotSupported", "#if 1\n#endif\n", {}, "script.rc", 1, "#if is not supported"},
+    {"ElseWithoutIfdef", "\n\n#else\n", {}, "script.rc", 3, "#else without #ifdef"},
+    {"EndifInHeaderClosesNothing",
+     "#ifndef A\n#include \"h.h\"\n#endif\n",
+     {{"h.h", "#endif\n"}},
+     "h.h",
+     1,
+     "#endif without #ifdef"},
+    {"IfdefWithoutEndif", "#ifndef GUARD\n#define GUARD\n", {}, "script.rc", 1, "without #endif"},
+    {"FunctionLikeMacro",
+     "#define ID(x) (x + 1)\n",
+     {},
+     "script.rc",
+     1,
+     "takes arguments; that is not supported"},
+    {"UnknownDirective",
+     "#frobnicate\n",
+     {},
+     "script.rc",
+     1,
+     "unknown preprocessor directive #frobnicate"},
+    {"IncludesItself",
+     "#include \"loop.h\"\n",
+     {{"loop.h", "#include \"loop.h\"\n"}},
+     "loop.h",
+     1,
+     "does a file include itself"},
+    {"FaultInHeaderNamesHeader",
+     "#include \"resource.h\"\n",
+     {{"resource.h", "#define IDM_EXIT 1\n#define\n"}},
+     "resource.h",
+     2,
+     "expected a macro name after #define"},
+
+    // Statements.
+    {"UndefinedSymbol",
+     "#include \"resource.h\"\n" + kMenuHead + "MENUITEM \"E&xit\", IDM_EXT\nEND\n",
+     {{"resource.h", "#define IDM_EXIT 32771\n"}},
+     "script.rc",
+     4,
+     "undefined symbol 'IDM_EXT'"},
+    {"StylesNeedSystemHeader",
+     "1 DIALOGEX 0, 0, 10, 10\nSTYLE WS_POPUP\nBEGIN END\n",
+     {},
+     "script.rc",
+     2,
+     "undefined symbol 'WS_POPUP'"},
+    {"MenuNotClosed",
+     "\n1 MENU\nBEGIN\nPOPUP \"&File\"\nBEGIN\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "MENU 1 is not closed"},
+    {"UnknownResourceType",
+     "1 BITMAP \"a.bmp\"\n",
+     {},
+     "script.rc",
+     1,
+     "unknown resource type 'BITMAP'"},
+    {"NoResourceType", "1 2 MENU\n", {}, "script.rc", 1, "expected a resource type after 1"},
+    {"MenuIdTooLarge",
+     kMenuHead + "MENUITEM \"a\", 70000\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "menu item id 70000 is out of range"},
+    {"ResourceIdZero",
+     "0 MENU BEGIN END\n",
+     {},
+     "script.rc",
+     1,
+     "resource id 0 is out of range (1 to 65535)"},
+    {"DuplicateMenu",
+     "1 MENU BEGIN END\n1 MENU BEGIN END\n",
+     {},
+     "script.rc",
+     2,
+     "MENU 1 is already defined at"},
+    {"DuplicateString",
+     "STRINGTABLE BEGIN 7 \"a\" END\nSTRINGTABLE BEGIN\n7 \"b\"\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "string 7 is already defined at"},
+    {"MissingComma",
+     kMenuHead + "MENUITEM \"a\" 5\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "expected ',' after the menu item's text"},
+    {"UnknownMenuOption",
+     kMenuHead + "MENUITEM \"a\", 5, BOLD\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "expected a menu item option"},
+    {"MenuWithoutBegin",
+     "1 MENU\nPOPUP \"a\"\n",
+     {},
+     "script.rc",
+     2,
+     "expected BEGIN or { to open MENU 1"},
+    {"StrayWordInMenu",
+     kMenuHead + "ITEM \"a\", 5\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "expected MENUITEM, POPUP or END"},
+    {"ShiftOnAsciiKey",
+     "1 ACCELERATORS BEGIN\n\"a\", 5, ASCII, SHIFT\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "SHIFT and CONTROL apply only to VIRTKEY"},
+    {"AsciiAndVirtkey",
+     "1 ACCELERATORS BEGIN\n\"a\", 5, ASCII, VIRTKEY\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "both ASCII and VIRTKEY"},
+    {"KeyOfTwoCharacters",
+     "1 ACCELERATORS BEGIN\n\"ab\", 5\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "must be one character"},
+    {"CaretWithoutLetter",
+     "1 ACCELERATORS BEGIN\n\"^1\", 5\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "must be followed by a letter"},
+    {"PunctuationAsVirtkey",
+     "1 ACCELERATORS BEGIN\n\"?\", 5, VIRTKEY\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "must be a letter or a digit"},
+    {"UnknownAcceleratorOption",
+     "1 ACCELERATORS BEGIN\n\"a\", 5, META\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "expected ASCII, VIRTKEY, NOINVERT, ALT, SHIFT or CONTROL, found 'META'"},
+    {"CoordinateTooLarge",
+     "1 DIALOGEX 0, 0, 40000, 10\nBEGIN END\n",
+     {},
+     "script.rc",
+     1,
+     "dialog width 40000 is out of range (-32768 to 32767)"},
+    {"UnknownControl",
+     "1 DIALOGEX 0, 0, 10, 10\nBEGIN\nSLIDER \"a\", 1, 0, 0, 5, 5\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "expected a control"},
+    {"ControlWithoutSize",
+     "1 DIALOGEX 0, 0, 10, 10\nBEGIN\nLTEXT \"a\", 1, 0, 0\nEND\n",
+     {},
+     "script.rc",
+     4,
+     "expected ',' after the control's y"},
+    {"StringWithoutText",
+     "STRINGTABLE\nBEGIN\n1\nEND\n",
+     {},
+     "script.rc",
+     4,
+     "expected a quoted string for string 1"},
+    {"UnbalancedParenthesis",
+     "STRINGTABLE BEGIN\n(1 + 2 \"a\"\nEND\n",
+     {},
+     "script.rc",
+     2,
+     "expected ')' to close the parenthesis"},
+
+    // Icon files.
+    {"MissingIcon",
+     "\n5 ICON \"gone.ico\"\n",
+     {},
+     "script.rc",
+     2,
+     "cannot find icon file \"gone.ico\""},
+    {"NotAnIcon",
+     "5 ICON \"bad.ico\"\n",
+     {{"bad.ico", "GIF89a, not an icon at all"}},
+     "script.rc",
+     1,
+     "'bad.ico' is not a usable icon file"},
+    {"IconDirectoryCutShort",
+     "5 ICON \"short.ico\"\n",
+     {{"short.ico", IconBytes(2, {}, 0)}},
+     "script.rc",
+     1,
+     "directory of 2 images is cut short"},
+    {"IconImageOutsideFile",
+     "5 ICON \"past.ico\"\n",
+     {{"past.ico", IconBytes(1, {{100, 22}}, 10)}},
+     "script.rc",
+     1,
+     "image 1 lies outside the file"},
+    {"IconWithoutImages",
+     "5 ICON \"empty.ico\"\n",
+     {{"empty.ico", IconBytes(0, {}, 0)}},
+     "script.rc",
+     1,
+     "holds no images"},
+};
+
+class BrokenScriptTest : public ::testing::TestWithParam<BrokenScript> {};
+
+TEST_P(BrokenScriptTest, FailsWithPlaceAndReason) {
+    const BrokenScript& broken = GetParam();
+    ScratchDirectory scratch;
+    for (const auto& [name, content] : broken.otherFiles) {
+        scratch.Write(name, content);
+    }
+    const auto script = scratch.Write("script.rc", broken.script);
+    try {
+        rc::CompileScript(script, {});
+        FAIL() << "compiled without an error";
+    } catch (const rc::CompileError& error) {
+        EXPECT_EQ(std::filesystem::path(error.Where().file).filename(), broken.faultyFile)
+            << error.what();
+        EXPECT_EQ(error.Where().line, broken.line) << error.what();
+        EXPECT_NE(error.Message().find(broken.message), std::string::npos) << error.what();
+        const std::string place =
+            error.Where().file + ":" + std::to_string(error.Where().line) + ": error: ";
+        EXPECT_EQ(std::string(error.what()).rfind(place, 0), 0u) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compiler, BrokenScriptTest, ::testing::ValuesIn(kBrokenScripts),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(CompilerErrors, MissingScriptIsReported) {
+    ScratchDirectory scratch;
+    EXPECT_THROW(rc::CompileScript(scratch.Path() / "absent.rc", {}), rc::CompileError);
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// What the compiler accepts: the forms of the resource statements, and what each becomes.
+#include "resource_compiler.h"
+#include "scratch_directory.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+rc::ResourceScript Compile(const std::string& script,
+                           const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    ScratchDirectory scratch;
+    for (const auto& [name, content] : files) {
+        scratch.Write(name, content);
+    }
+    return rc::CompileScript(scratch.Write("script.rc", script), {}).resources;
+}
+
+struct StringCase {
+    const char* written;
+    std::string meant;
+};
+
+TEST(CompilerSyntax, DecodesStringEscapesAndJoinsAdjacentStrings) {
+    const StringCase cases[] = {
+        {R"("plain")", "plain"},           {R"("tab\there")", "tab\there"},
+        {R"("two\nlines")", "two\nlines"}, {R"("back\\slash")", "back\\slash"},
+        {R"("say ""hi""")", "say \"hi\""}, {R"("say \"hi\"")", "say \"hi\""},
+        {R"("\x41\102C")", "ABC"},         {R"("\x7")", "\x07"},
+        {R"("\3012")", "\3012"},           {R"("caf\xE9")", "caf\xE9"},
+        {R"("one" "two")", "onetwo"},      {R"("")", ""},
+    };
+    for (const StringCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto script = Compile(std::string("STRINGTABLE BEGIN 1 ") + c.written + " END\n");
+        ASSERT_EQ(script.strings.size(), 1u);
+        EXPECT_EQ(script.strings[0].text, c.meant);
+    }
+}
+
+TEST(CompilerSyntax, MenuOptionsBecomeItemFlags) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"", MF_STRING},
+        {", GRAYED", MF_GRAYED},
+        {", INACTIVE", MF_DISABLED},
+        {", CHECKED", MF_CHECKED},
+        {", MENUBREAK", MF_MENUBREAK},
+        {", MENUBARBREAK", MF_MENUBARBREAK},
+        {", HELP", MF_HELP},
+        {", CHECKED, GRAYED", MF_CHECKED | MF_GRAYED},
+        {", CHECKED GRAYED", MF_CHECKED | MF_GRAYED},
+        {", grayed", MF_GRAYED},
+    };
+    for (const auto& [options, flags] : cases) {
+        SCOPED_TRACE(options);
+        const auto script =
+            Compile(std::string("1 MENU BEGIN MENUITEM \"a\", 7") + options + " END\n");
+        ASSERT_EQ(script.menus[0].items.size(), 1u);
+        EXPECT_EQ(script.menus[0].items[0].flags, flags);
+        EXPECT_EQ(script.menus[0].items[0].id, 7);
+    }
+}
+
+TEST(CompilerSyntax, MenusNestWithSeparatorsAndCommandsOnTheBar) {
+    const auto script = Compile(R"(
+1 MENU
+BEGIN
+    MENUITEM "&Go", 10
+    POPUP "&View", GRAYED
+    BEGIN
+        MENUITEM "&Zoom\tCtrl+Z", 11, CHECKED
+        MENUITEM SEPARATOR
+        POPUP "&More"
+        BEGIN
+        END
+    END
+END
+)");
+    ASSERT_EQ(script.menus.size(), 1u);
+    const auto& bar = script.menus[0].items;
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_EQ(bar[0].text, "&Go");
+    EXPECT_EQ(bar[0].id, 10);
+    EXPECT_EQ(bar[1].flags, MF_POPUP | MF_GRAYED);
+    ASSERT_EQ(bar[1].children.size(), 3u);
+    EXPECT_EQ(bar[1].children[0].text, "&Zoom\tCtrl+Z");
+    EXPECT_EQ(bar[1].children[0].flags, MF_CHECKED);
+    EXPECT_EQ(bar[1].children[1].flags, MF_SEPARATOR);
+    EXPECT_EQ(bar[1].children[1].text, "");
+    EXPECT_EQ(bar[1].children[2].flags, MF_POPUP);
+    EXPECT_TRUE(bar[1].children[2].children.empty());
+}
+
+struct AcceleratorCase {
+    const char* written;
+    std::uint8_t flags;
+    std::uint16_t key;
+};
+
+TEST(CompilerSyntax, AcceleratorKeysAndOptions) {
+    const AcceleratorCase cases[] = {
+        {R"("?", 104, ASCII, ALT)", FALT, '?'},
+        {R"("/", 104, ASCII, ALT)", FALT, '/'},
+        {R"("a", 104)", 0, 'a'},
+        {R"("^C", 104)", 0, 3},
+        {R"("^c", 104, ASCII)", 0, 3},
+        {R"("a", 104, VIRTKEY)", FVIRTKEY, 'A'},
+        {R"("7", 104, VIRTKEY, CONTROL, SHIFT)", FVIRTKEY | FCONTROL | FSHIFT, '7'},
+        {R"(VK_F1, 104, VIRTKEY, ALT)", FVIRTKEY | FALT, VK_F1},
+        {R"(65, 104, ASCII, NOINVERT)", FNOINVERT, 65},
+    };
+    for (const AcceleratorCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto script = Compile(std::string("#include <windows.h>\n1 ACCELERATORS BEGIN ") +
+                                    c.written + " END\n");
+        ASSERT_EQ(script.accelerators[0].entries.size(), 1u);
+        const auto& entry = script.accelerators[0].entries[0];
+        EXPECT_EQ(entry.flags, c.flags);
+        EXPECT_EQ(entry.key, c.key);
+        EXPECT_EQ(entry.command, 104);
+    }
+}
+
+TEST(CompilerSyntax, ResourceNamesAreOrdinalsOrUpperCaseWords) {
+    const auto script = Compile(R"(
+#define IDM_MAIN 40
+IDM_MAIN MENU BEGIN END
+(IDM_MAIN + 1) MENU BEGIN END
+MainMenu MENU BEGIN END
+"Quoted Name" MENU BEGIN END
+)");
+    ASSERT_EQ(script.menus.size(), 4u);
+    EXPECT_EQ(script.menus[0].name, rc::NameOrOrdinal::Ordinal(40));
+    EXPECT_EQ(script.menus[1].name, rc::NameOrOrdinal::Ordinal(41));
+    EXPECT_EQ(script.menus[2].name, rc::NameOrOrdinal::Text("MAINMENU"));
+    EXPECT_EQ(script.menus[3].name, rc::NameOrOrdinal::Text("QUOTED NAME"));
+}
+
+TEST(CompilerSyntax, PreprocessorLayoutAndExpressions) {
+    const auto script = Compile(R"(// Braces, comments, lower-case keywords and memory options.
+#include "ids.h"
+#include <windows.h>
+#ifdef MISSING
+#error skipped text need not be valid: @@@ "\q
+1 TEXTINCLUDE BEGIN "#include ""afxres.h""\r\n" "\0" END
+#else
+#define LATE_ID 0x10 | \
+    0x01
+#endif
+#undef GONE
+#ifndef GONE
+#define KEPT 3
+#endif
+#pragma code_page(65001)
+/* a block
+   comment */ STRINGTABLE DISCARDABLE
+{
+    BASE_ID + 1, "first"    // comma after the id
+    LATE_ID      "second"
+    KEPT - ~0    "third"
+}
+1 menu preload discardable { menuitem "x", (BASE_ID & 0xFF) | 1 }
+LOOP_A MENU BEGIN END
+)",
+                                {{"ids.h", "#define BASE_ID 0x100\n#define GONE 1\n"
+                                           "#define LOOP_A LOOP_B\n#define LOOP_B LOOP_A\n"}});
+    ASSERT_EQ(script.strings.size(), 3u);
+    EXPECT_EQ(script.strings[0].id, 0x101);
+    EXPECT_EQ(script.strings[1].id, 0x11);
+    EXPECT_EQ(script.strings[2].id, 4);
+    ASSERT_EQ(script.menus.size(), 2u);
+    EXPECT_EQ(script.menus[0].items[0].id, 1);
+    // A macro that leads back to itself stops there, as in C.
+    EXPECT_EQ(script.menus[1].name, rc::NameOrOrdinal::Text("LOOP_A"));
+}
+
+TEST(CompilerSyntax, DialogDefaultsAndControlStyles) {
+    const auto script = Compile(R"(#include <windows.h>
+7 DIALOG 1, 2, 100, 50
+CAPTION "Plain"
+FONT 9, "Tahoma"
+BEGIN
+    CTEXT "centred", 11, 5, 5, 90, 8, NOT WS_GROUP
+    ICON 108, -1, 4, 4
+    CONTROL "Go", IDOK, BUTTON, BS_DEFPUSHBUTTON | NOT WS_VISIBLE, 10, 30, 40, 14, WS_EX_STATICEDGE
+    CONTROL 5, 12, "Custom", WS_BORDER, 0, 0, 1, 1
+END
+8 DIALOGEX 0, 0, 10, 10, 99
+STYLE WS_CHILD
+EXSTYLE WS_EX_CONTROLPARENT
+MENU 3
+CLASS "MyDialog"
+FONT 8, "MS Shell Dlg", 700, 1, 0x1
+BEGIN
+    PUSHBUTTON "x", 1, 0, 0, 5, 5, WS_DISABLED, 0, 42
+END
+)");
+    ASSERT_EQ(script.dialogs.size(), 2u);
+    const auto& plain = script.dialogs[0];
+    EXPECT_FALSE(plain.extended);
+    EXPECT_EQ(plain.style, static_cast<std::uint32_t>(WS_POPUP | WS_BORDER | WS_SYSMENU |
+                                                      WS_CAPTION | DS_SETFONT));
+    EXPECT_EQ(plain.caption, "Plain");
+    ASSERT_TRUE(plain.font.has_value());
+    EXPECT_EQ(plain.font->pointSize, 9);
+    EXPECT_EQ(plain.font->face, "Tahoma");
+    ASSERT_EQ(plain.controls.size(), 4u);
+    EXPECT_EQ(plain.controls[0].className, "Static");
+    EXPECT_EQ(plain.controls[0].style,
+              static_cast<std::uint32_t>(WS_CHILD | WS_VISIBLE | SS_CENTER));
+    EXPECT_EQ(plain.controls[1].text, rc::NameOrOrdinal::Ordinal(108));
+    EXPECT_EQ(plain.controls[1].id, -1);
+    EXPECT_EQ(plain.controls[1].style, static_cast<std::uint32_t>(WS_CHILD | WS_VISIBLE | SS_ICON));
+    EXPECT_EQ(plain.controls[1].width, 0);
+    EXPECT_EQ(plain.controls[2].className, "Button");
+    EXPECT_EQ(plain.controls[2].id, IDOK);
+    EXPECT_EQ(plain.controls[2].style, static_cast<std::uint32_t>(WS_CHILD | BS_DEFPUSHBUTTON));
+    EXPECT_EQ(plain.controls[2].exStyle, static_cast<std::uint32_t>(WS_EX_STATICEDGE));
+    EXPECT_EQ(plain.controls[3].text, rc::NameOrOrdinal::Ordinal(5));
+    EXPECT_EQ(plain.controls[3].className, "Custom");
+
+    const auto& extended = script.dialogs[1];
+    EXPECT_TRUE(extended.extended);
+    EXPECT_EQ(extended.helpId, 99u);
+    EXPECT_EQ(extended.style, static_cast<std::uint32_t>(WS_CHILD | DS_SETFONT));
+    EXPECT_EQ(extended.exStyle, static_cast<std::uint32_t>(WS_EX_CONTROLPARENT));
+    EXPECT_EQ(extended.menu, rc::NameOrOrdinal::Ordinal(3));
+    EXPECT_EQ(extended.windowClass, "MyDialog");
+    EXPECT_EQ(extended.font->weight, 700);
+    EXPECT_EQ(extended.font->italic, 1);
+    EXPECT_EQ(extended.font->charset, 1);
+    ASSERT_EQ(extended.controls.size(), 1u);
+    EXPECT_EQ(extended.controls[0].style,
+              static_cast<std::uint32_t>(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED));
+    EXPECT_EQ(extended.controls[0].helpId, 42u);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "resource_compiler.h"
+
+#include "icon_file.h"
+#include "preprocessor.h"
+#include "script_parser.h"
+
+namespace rc {
+namespace {
+
+// Icon files are found next to the file that names them, then in the include directories.
+std::filesystem::path FindIconFile(const IconResource& icon,
+                                   const std::vector<std::filesystem::path>& includeDirectories) {
+    const std::filesystem::path named(icon.fileName);
+    std::vector<std::filesystem::path> candidates;
+    if (named.is_absolute()) {
+        candidates.push_back(named);
+    } else {
+        candidates.push_back(std::filesystem::path(icon.where.file).parent_path() / named);
+        for (const auto& directory : includeDirectories) {
+            candidates.push_back(directory / named);
+        }
+    }
+    for (const auto& candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) {
+            return candidate;
+        }
+    }
+    throw CompileError(icon.where, "cannot find icon file \"" + icon.fileName + "\"");
+}
+
+} // namespace
+
+CompiledScript CompileScript(const std::filesystem::path& script,
+                             const std::vector<std::filesystem::path>& includeDirectories) {
+    Preprocessor preprocessor(includeDirectories);
+    std::vector<Token> tokens = preprocessor.Run(script);
+    CompiledScript compiled{ScriptParser(std::move(tokens)).Parse(), preprocessor.FilesRead()};
+    for (IconResource& icon : compiled.resources.icons) {
+        icon.file = FindIconFile(icon, includeDirectories);
+        icon.bytes = ReadIconFile(icon.file, icon.where);
+        compiled.inputs.push_back(icon.file);
+    }
+    return compiled;
+}
+
+} // namespace rc

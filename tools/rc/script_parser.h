@@ -1,0 +1,68 @@
+// Reads the resource statements of a preprocessed script: MENU, ACCELERATORS, DIALOG and
+// DIALOGEX, ICON and STRINGTABLE, with numeric or symbolic identifiers, BEGIN/END or braces and
+// the expressions rc allows (| & + - ~, parentheses, and NOT inside styles). Icon files are only
+// named here; the compiler reads them.
+#ifndef TESSIVANE_RC_SCRIPT_PARSER_H
+#define TESSIVANE_RC_SCRIPT_PARSER_H
+
+#include "resource_script.h"
+#include "token.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rc {
+
+class ScriptParser {
+public:
+    explicit ScriptParser(std::vector<Token> tokens);
+
+    ResourceScript Parse();
+
+private:
+    std::vector<Token> tokens;
+    std::size_t pos = 0;
+    ResourceScript script;
+
+    bool AtEnd() const { return pos >= tokens.size(); }
+    const Token& Peek() const { return tokens[pos]; }
+    const Token& Next(const std::string& expected);
+    SourceLocation Here() const;
+    bool PeekWord(std::string_view word) const;
+    bool AcceptWord(std::string_view word);
+    bool AcceptPunctuator(char c);
+    void ExpectPunctuator(char c, const std::string& context);
+    void ExpectBegin(const std::string& block);
+    bool AcceptEnd(const SourceLocation& opened, const std::string& block);
+    void SkipMemoryOptions();
+
+    NameOrOrdinal ParseResourceName();
+    std::string ParseString(const std::string& what);
+    // Expressions are evaluated in 32 bits, wrapping as C's do.
+    std::uint32_t ParseExpression();
+    std::uint32_t ParseOr();
+    std::uint32_t ParseAnd();
+    std::uint32_t ParseAdditive();
+    std::uint32_t ParseUnary();
+    std::uint32_t ParseStyle(std::uint32_t initial);
+    std::uint16_t ParseWord(const std::string& what);
+    std::int16_t ParseCoordinate(const std::string& what);
+
+    void ParseMenu(const NameOrOrdinal& name, const SourceLocation& where);
+    void ParseMenuItems(std::vector<MenuItemNode>& items, const SourceLocation& opened,
+                        const std::string& block);
+    std::uint32_t ParseMenuOptions();
+    void ParseAccelerators(const NameOrOrdinal& name, const SourceLocation& where);
+    AcceleratorEntry ParseAccelerator();
+    void ParseStringTable(const SourceLocation& where);
+    void ParseDialog(const NameOrOrdinal& name, const SourceLocation& where, bool extended);
+    DialogControl ParseControl(bool extended);
+    void ParseControlTail(DialogControl& control, bool extended, bool sizeOptional);
+    void ParseIcon(const NameOrOrdinal& name, const SourceLocation& where);
+};
+
+} // namespace rc
+
+#endif
