@@ -1,13 +1,15 @@
 #!/bin/bash
-# Help > About through the keyboard opens a box titled "About", owned by the demo's window,
-# while the window goes on showing its last frame (it stands still while the box is open, and
-# parts the box uncovers are painted again); Return closes the box and the animation goes on.
-#   about_box_test.sh TESSIVANE EXPECTED_FRAME FRAME_COMPARE
+# Help > About through the keyboard opens a box titled "About" that shows "Tessivane", owned by
+# the demo's window, while the window goes on showing its last frame (it stands still while the
+# box is open, and parts the box uncovers are painted again); Return closes the box and the
+# animation goes on.
+#   about_box_test.sh TESSIVANE EXPECTED_FRAME FRAME_COMPARE ACCESSIBLE_TEXTS
 set -u
 source "$(dirname "$0")/desktop_session.sh"
 program=$1
 expected_frame=$2
 frame_compare=$3
+accessible_texts=$4
 readonly client_width=785 client_height=400
 # The box is opened during a pause at stretch 0; if the keys arrive after the pause, the next
 # one (about 5.4 s later) is tried.
@@ -15,6 +17,7 @@ readonly attempts=3
 
 "$expected_frame" "$session_dir/expected.ppm" || fail "no expected frame"
 
+start_session_bus
 start_desktop
 start_program "$program"
 window=$(find_window Tessivane)
@@ -58,6 +61,9 @@ for attempt in $(seq "$attempts"); do
     about=""
 done
 [ -n "$about" ] || fail "the window did not keep its frame while the about box was open"
+
+texts=$("$accessible_texts" "$(basename "$program")" About) || fail "the about box cannot be read"
+[ "$(echo "$texts" | head -1)" = "Tessivane" ] || fail "the about box shows: $texts"
 
 # Moved off the window, the box uncovers what it hid: the window paints it again, still the
 # same frame, since the animation stands still while the box is open.

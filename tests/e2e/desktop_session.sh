@@ -11,6 +11,7 @@ readonly SKIPPED=77
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/tessivane-e2e.XXXXXX")
 xvfb_pid=""
 window_manager_pid=""
+session_bus_pid=""
 program_pid=""
 
 fail() {
@@ -39,6 +40,7 @@ end_session() {
     local status=$?
     stop_process "$program_pid"
     stop_process "$window_manager_pid"
+    stop_process "$session_bus_pid"
     stop_process "$xvfb_pid"
     rm -rf "$session_dir"
     exit "$status"
@@ -101,6 +103,17 @@ start_desktop() {
     HOME="$session_dir" fluxbox -rc "$session_dir/.fluxbox/init" >"$session_dir/fluxbox.log" 2>&1 &
     window_manager_pid=$!
     wait_until 10 window_manager_ready || fail "fluxbox did not start: $(cat "$session_dir/fluxbox.log")"
+}
+
+# A D-Bus session bus of the test's own, on which programs started afterwards find the
+# accessibility bus (started on demand) through which their windows can be read.
+start_session_bus() {
+    require_tools dbus-daemon
+    dbus-daemon --session --nofork --print-address=4 4>"$session_dir/bus" 2>/dev/null &
+    session_bus_pid=$!
+    wait_until 10 test -s "$session_dir/bus" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Kills the X server while clients are still connected.

@@ -1,5 +1,6 @@
 #include "display/gtk/gtk_message_box.h"
 
+#include "display/gtk/ansi_text.h"
 #include "display/gtk/message_box_style.h"
 
 namespace win32::display::gtk {
@@ -10,8 +11,12 @@ GtkMessageBox::GtkMessageBox(GtkWindow* owner, const std::string& text, const st
     const MessageBoxStyle style = MessageBoxStyleFor(type);
     dialog = gtk_message_dialog_new(
         owner, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), style.messageType,
-        style.buttons, "%s", text.c_str());
-    gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
+        style.buttons, "%s", Utf8FromAnsi(text).c_str());
+    const std::string title = Utf8FromAnsi(caption);
+    gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+    // GTK names a message dialog after its type ("Information"); screen readers should read
+    // the caption, as they do on Win32.
+    atk_object_set_name(gtk_widget_get_accessible(dialog), title.c_str());
     gtk_window_set_position(GTK_WINDOW(dialog),
                             owner != nullptr ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), style.defaultResponse);
