@@ -60,6 +60,16 @@ TEST_F(PaintingTest, FirstPaintErasesWithTheClassBrushAndPresentsTheClientArea) 
     EXPECT_EQ(win32test::PresentCount(window), 1);
 }
 
+TEST_F(PaintingTest, LastFrameStaysReadableAfterTheWindowIsGone) {
+    const HWND window = CreateShownWindow();
+    DestroyWindow(window);
+    EXPECT_EQ(win32test::PresentCount(window), 1);
+    EXPECT_TRUE(AllPixelsAre(win32test::ReadPresentedSurface(window), white));
+    win32test::ResetPlatform();
+    EXPECT_EQ(win32test::PresentCount(window), 0);
+    EXPECT_TRUE(win32test::ReadPresentedSurface(window).pixels.empty());
+}
+
 TEST_F(PaintingTest, WhatTheWindowPaintsIsWhatTheDriverShows) {
     const HWND window = CreateShownWindow();
     RECT painted{};
