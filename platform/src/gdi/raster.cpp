@@ -110,6 +110,25 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
                      static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(to)));
         return;
     }
+    // The two colour conversions of every paint get loops of their own.
+    if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
+        auto* out = reinterpret_cast<std::uint32_t*>(destination);
+        for (int i = 0; i < count; ++i, source += 3) {
+            out[i] = static_cast<std::uint32_t>(source[0]) |
+                     static_cast<std::uint32_t>(source[1]) << 8 |
+                     static_cast<std::uint32_t>(source[2]) << 16;
+        }
+        return;
+    }
+    if (to == PixelFormat::Bgr24 && from == PixelFormat::Xrgb32) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source);
+        for (int i = 0; i < count; ++i, destination += 3) {
+            destination[0] = static_cast<std::uint8_t>(in[i]);
+            destination[1] = static_cast<std::uint8_t>(in[i] >> 8);
+            destination[2] = static_cast<std::uint8_t>(in[i] >> 16);
+        }
+        return;
+    }
     const int toBytes = BytesPerPixel(to);
     const int fromBytes = BytesPerPixel(from);
     for (int i = 0; i < count; ++i) {
