@@ -88,11 +88,13 @@ session.styleOverlay: $session_dir/.fluxbox/overlay
 END
 }
 
-# Starts Xvfb with a 1280x1024 screen and fluxbox on it, and exports DISPLAY.
+# Starts Xvfb with a screen of 1280x1024 (or the size given) and fluxbox on it, and exports
+# DISPLAY.
 start_desktop() {
+    local screen_size=${1:-1280x1024}
     require_tools Xvfb fluxbox xprop xwininfo xdotool import
     # -displayfd makes Xvfb choose a free display and report it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$session_dir/display" \
         2>"$session_dir/xvfb.log" &
     xvfb_pid=$!
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
