@@ -470,18 +470,43 @@ void ReceiveAction(Session& session) {
     }
 }
 
+// A paint session with calls of any kind between its ends, the window's destruction included.
+void PaintSession(Session& session, HWND window) {
+    FuzzInput& in = session.input;
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(window, in.Choice(8) == 7 ? nullptr : &paint);
+    if (dc != nullptr) {
+        FillRect(dc, &paint.rcPaint, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    }
+    RunAction(session);
+    EndPaint(in.Flag() ? window : PickWindow(session), &paint);
+}
+
 void PaintingAction(Session& session) {
     FuzzInput& in = session.input;
     const HWND window = PickWindow(session);
     RECT rect = AnyRect(in);
     const RECT* const area = in.Flag() ? nullptr : &rect;
-    switch (in.Choice(3)) {
+    switch (in.Choice(6)) {
     case 0:
         InvalidateRect(window, area, in.Flag());
         break;
     case 1:
         ValidateRect(window, area);
         break;
+    case 2:
+        GetUpdateRect(window, in.Flag() ? nullptr : &rect, in.Flag());
+        break;
+    case 3:
+        PaintSession(session, window);
+        break;
+    case 4: {
+        const HDC dc = GetDC(window);
+        FillRect(dc, &rect, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+        RunAction(session);
+        ReleaseDC(in.Flag() ? window : PickWindow(session), dc);
+        break;
+    }
     default:
         UpdateWindow(window);
         break;
@@ -525,7 +550,7 @@ void InputStateAction(Session& session) {
 void MenuAction(Session& session) {
     FuzzInput& in = session.input;
     const HMENU menu = PickMenu(session);
-    switch (in.Choice(7)) {
+    switch (in.Choice(9)) {
     case 0:
         session.handles.Add(HandleKind::Menu, in.Flag() ? CreateMenu() : CreatePopupMenu());
         break;
@@ -540,15 +565,22 @@ void MenuAction(Session& session) {
         break;
     }
     case 2:
-        DestroyMenu(menu);
+        SetMenu(PickWindow(session), menu);
         break;
     case 3:
+        GetMenu(PickWindow(session));
+        DrawMenuBar(PickWindow(session));
+        break;
+    case 4:
+        DestroyMenu(menu);
+        break;
+    case 5:
         IsMenu(menu);
         GetMenuItemCount(menu);
         session.handles.Add(HandleKind::Menu, GetSubMenu(menu, in.Integer<int>()));
         GetMenuItemID(menu, in.Integer<int>());
         break;
-    case 4: {
+    case 6: {
         GuardedBuffer buffer(in);
         const int copied = GetMenuStringA(menu, in.Integer<UINT>(), buffer.bytes.data(),
                                           buffer.capacity, in.Bits());
@@ -556,7 +588,7 @@ void MenuAction(Session& session) {
         GetMenuState(menu, in.Integer<UINT>(), in.Bits());
         break;
     }
-    case 5:
+    case 7:
         session.handles.Add(
             HandleKind::Menu,
             LoadMenuA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, ResourceName(in)));
@@ -638,8 +670,9 @@ void RunAction(Session& session) {
 }
 
 // Sometimes acts before answering, sometimes answers with any value instead of the default
-// procedure. WM_PAINT always reaches the default, which validates, so no loop spins on it, and
-// so does WM_GETTEXT, whose answer the callers' checks trust.
+// procedure. WM_PAINT is always painted, by the default or by a paint session of its own, which
+// validates, so no loop spins on it; WM_GETTEXT always reaches the default, whose answer the
+// callers' checks trust.
 LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Session* session = current;
     if (session == nullptr || session->nesting >= maxNesting) {
@@ -649,6 +682,12 @@ LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     switch (in.Choice(4)) {
     case 1:
         RunAction(*session);
+        break;
+    case 3:
+        if (message == WM_PAINT) {
+            PaintSession(*session, window);
+            return 0;
+        }
         break;
     case 2:
         if (message != WM_PAINT && message != WM_GETTEXT) {
