@@ -1,10 +1,11 @@
 #include "SamplingDemo.h"
 
+#include "CanvasSize.h"
 #include "PlotWidth.h"
 
 namespace {
 
-constexpr RECT canvasArea{0, 0, 785, 400};
+constexpr RECT canvasArea{0, 0, canvasWidth, canvasHeight};
 
 struct Panel {
     const PointSet SamplingDemo::*points;

@@ -1,13 +1,12 @@
 #include "SamplingDemo.h"
 
+#include "CanvasSize.h"
 #include "MenuCommands.h"
 #include "PointSets.h"
 #include "StretchAnimation.h"
 
 namespace {
 
-constexpr int canvasWidth = 785;
-constexpr int canvasHeight = 400;
 constexpr WORD canvasBitsPerPixel = 24;
 
 constexpr const char* windowTitle = "Tessivane";

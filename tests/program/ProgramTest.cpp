@@ -274,7 +274,7 @@ TEST_F(ProgramTest, FailuresBeforeTheLoopEndWithMinusOne) {
         SetUp();
         win32test::InjectFailure(c.fault, c.error);
         EXPECT_EQ(RunProgram(), -1);
-        // No pass ran, so nothing was shown or painted.
+        // No pass ran, and no window was ever shown and made active.
         EXPECT_EQ(PassesRun(), 0);
         EXPECT_EQ(window, nullptr);
         const auto boxes = win32test::MessageBoxes();
