@@ -157,7 +157,7 @@ program_stdout() {
 find_window() {
     local title=$1 found tries=200
     while [ "$tries" -gt 0 ]; do
-        found=$(xdotool search --onlyvisible --pid "$program_pid" --name "^${title}\$" 2>/dev/null |
+        found=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^${title}\$" 2>/dev/null |
             head -1)
         if [ -n "$found" ]; then
             echo "$found"
