@@ -57,7 +57,9 @@ BOOL WindowBase::SetSize(int cx, int cy) {
 
 void WindowBase::Destroy() {
     if (IsWindow()) {
-        // Unbinding first keeps every message of the destruction away from the object.
+        // Unbinding first keeps every message of the destruction away from the object. The
+        // binding is pointer-sized, but a LONG 0 written at GWL_USERDATA replaces all of it, so
+        // the unbinding can go through the overridable SetWindowLong.
         SetWindowLong(GWL_USERDATA, 0);
         ::DestroyWindow(handle);
     }

@@ -11,6 +11,7 @@ readonly SKIPPED=77
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/tessivane-e2e.XXXXXX")
 xvfb_pid=""
 window_manager_pid=""
+session_bus_pid=""
 program_pid=""
 
 fail() {
@@ -39,6 +40,7 @@ end_session() {
     local status=$?
     stop_process "$program_pid"
     stop_process "$window_manager_pid"
+    stop_process "$session_bus_pid"
     stop_process "$xvfb_pid"
     rm -rf "$session_dir"
     exit "$status"
@@ -86,11 +88,13 @@ session.styleOverlay: $session_dir/.fluxbox/overlay
 END
 }
 
-# Starts Xvfb with a 1280x1024 screen and fluxbox on it, and exports DISPLAY.
+# Starts Xvfb with a screen of 1280x1024 (or the size given) and fluxbox on it, and exports
+# DISPLAY.
 start_desktop() {
+    local screen_size=${1:-1280x1024}
     require_tools Xvfb fluxbox xprop xwininfo xdotool import
     # -displayfd makes Xvfb choose a free display and report it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$session_dir/display" \
         2>"$session_dir/xvfb.log" &
     xvfb_pid=$!
     wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
@@ -103,9 +107,129 @@ start_desktop() {
     wait_until 10 window_manager_ready || fail "fluxbox did not start: $(cat "$session_dir/fluxbox.log")"
 }
 
+# A D-Bus session bus of the test's own, on which programs started afterwards find the
+# accessibility bus (started on demand) through which their windows can be read.
+start_session_bus() {
+    require_tools dbus-daemon
+    dbus-daemon --session --nofork --print-address=4 4>"$session_dir/bus" 2>/dev/null &
+    session_bus_pid=$!
+    wait_until 10 test -s "$session_dir/bus" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Kills the X server while clients are still connected.
 kill_display() {
     kill -KILL "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
+}
+
+# Runs a program on the desktop with the GTK driver; its output goes to the session's files.
+start_program() {
+    TESSIVANE_DRIVER=gtk "$@" >"$session_dir/stdout" 2>"$session_dir/stderr" &
+    program_pid=$!
+}
+
+# True once the program has ended (a zombie waiting for its exit code counts).
+program_ended() {
+    [ ! -e "/proc/$program_pid" ] || grep -q '^[0-9]* (.*) Z' "/proc/$program_pid/stat"
+}
+
+# Waits up to `seconds` for the program to end and sets program_status to its exit code.
+wait_for_program_end() {
+    local seconds=$1
+    wait_until "$seconds" program_ended || fail "the program still runs after ${seconds} s"
+    program_status=0
+    wait "$program_pid" || program_status=$?
+    program_pid=""
+}
+
+program_stderr() {
+    cat "$session_dir/stderr"
+}
+
+program_stdout() {
+    cat "$session_dir/stdout"
+}
+
+# Prints the id of the program's visible window titled exactly `title`, waiting up to 10 s.
+find_window() {
+    local title=$1 found tries=200
+    while [ "$tries" -gt 0 ]; do
+        found=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^${title}\$" 2>/dev/null |
+            head -1)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        program_ended && fail "the program ended before showing '$title': $(program_stderr)"
+        sleep 0.05
+        tries=$((tries - 1))
+    done
+    fail "no window titled '$title' appeared"
+}
+
+window_exists() {
+    xwininfo -id "$1" >/dev/null 2>&1 && xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+# Sets window_x, window_y, window_width and window_height: the window's own area (inside the
+# window manager's frame) on the screen.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || fail "window $1 is gone"
+    window_x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
+    window_y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
+    window_width=$(echo "$info" | awk '/^ *Width:/ {print $NF}')
+    window_height=$(echo "$info" | awk '/^ *Height:/ {print $NF}')
+}
+
+# Sets frame_left, frame_right, frame_top and frame_bottom: the window manager's frame.
+read_frame_extents() {
+    local values
+    values=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+    [ -n "$values" ] || fail "the window manager reports no frame for window $1"
+    read -r frame_left frame_right frame_top frame_bottom <<<"$values"
+}
+
+# Sets work_x, work_y, work_width and work_height from the window manager's work area.
+read_work_area() {
+    local values
+    values=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',')
+    [ -n "$values" ] || fail "the window manager reports no work area"
+    read -r work_x work_y work_width work_height _ <<<"$values"
+}
+
+# Saves the screen area `width`x`height` at (`x`, `y`) as an 8-bit PPM file.
+capture_area() {
+    local x=$1 y=$2 width=$3 height=$4 file=$5
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage -depth 8 "ppm:$file" 2>/dev/null
+}
+
+# Captures the area until the comparison (frame-compare CAPTURE EXPECTED OPTIONS...) passes or
+# `seconds` pass; the last comparison's report is in $session_dir/compare.txt.
+wait_for_frame() {
+    local seconds=$1 x=$2 y=$3 width=$4 height=$5 compare=$6 expected=$7
+    shift 7
+    local tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        if capture_area "$x" "$y" "$width" "$height" "$session_dir/capture.ppm" &&
+            "$compare" "$session_dir/capture.ppm" "$expected" "$@" >"$session_dir/compare.txt"; then
+            return 0
+        fi
+        program_ended && fail "the program ended: $(program_stderr)"
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+# Keeps a file after the session ends, in $E2E_ARTIFACTS when the test run names a folder.
+keep_artifact() {
+    if [ -n "${E2E_ARTIFACTS:-}" ]; then
+        mkdir -p "$E2E_ARTIFACTS"
+        cp "$1" "$E2E_ARTIFACTS/$2"
+        note "kept $E2E_ARTIFACTS/$2"
+    fi
 }

@@ -26,7 +26,9 @@ public:
     // context, the stock 1x1 monochrome bitmap) selected.
     explicit DeviceContext(Target drawsInto);
 
-    raster::PixelTarget Pixels() const;
+    raster::PixelTarget Pixels() const {
+        return target == Target::Memory ? bitmapPixels : SurfacePixels();
+    }
 
     // The current objects, each with the handle it was selected by. The pointers stay valid
     // while selected: a selected object cannot be deleted.
@@ -47,10 +49,16 @@ public:
     Selection<Font> font;
     Selection<Bitmap> bitmap;
 
+    // The selected bitmap's pixels, kept at selection: a bitmap's memory never moves.
+    raster::PixelTarget bitmapPixels;
+
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0};
+
+private:
+    raster::PixelTarget SurfacePixels() const;
 };
 
 // Selects `handle` into the context: the previous object of its kind, or null with the last

@@ -10,39 +10,16 @@ namespace win32::gdi::raster {
 static_assert(std::endian::native == std::endian::little,
               "32-bit pixels are stored as native 0x00RRGGBB values that must read as B, G, R");
 
+using detail::MonoFromRgb;
+using detail::PixelAddress;
+using detail::WritePixel;
+
 namespace {
 
 __extension__ typedef __int128 WideInt;
 
 constexpr Rgb white = 0xFFFFFF;
 constexpr std::uint32_t allBits = 0xFFFFFFFF;
-
-std::uint8_t* PixelAddress(const PixelTarget& target, std::int64_t x, std::int64_t y) {
-    return target.topRow + static_cast<std::ptrdiff_t>(y) * target.stride +
-           static_cast<std::ptrdiff_t>(x) * BytesPerPixel(target.format);
-}
-
-// Monochrome targets take the nearer of black and white.
-std::uint8_t MonoFromRgb(Rgb colour) {
-    const unsigned sum = ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF);
-    return sum >= 384 ? 1 : 0;
-}
-
-void WritePixel(PixelFormat format, std::uint8_t* address, Rgb colour) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        *address = MonoFromRgb(colour);
-        break;
-    case PixelFormat::Bgr24:
-        address[0] = static_cast<std::uint8_t>(colour);
-        address[1] = static_cast<std::uint8_t>(colour >> 8);
-        address[2] = static_cast<std::uint8_t>(colour >> 16);
-        break;
-    case PixelFormat::Xrgb32:
-        *reinterpret_cast<std::uint32_t*>(address) = colour;
-        break;
-    }
-}
 
 Rgb ReadPixelAt(PixelFormat format, const std::uint8_t* address) {
     switch (format) {
@@ -133,6 +110,25 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
                      static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(to)));
         return;
     }
+    // The two colour conversions of every paint get loops of their own.
+    if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
+        auto* out = reinterpret_cast<std::uint32_t*>(destination);
+        for (int i = 0; i < count; ++i, source += 3) {
+            out[i] = static_cast<std::uint32_t>(source[0]) |
+                     static_cast<std::uint32_t>(source[1]) << 8 |
+                     static_cast<std::uint32_t>(source[2]) << 16;
+        }
+        return;
+    }
+    if (to == PixelFormat::Bgr24 && from == PixelFormat::Xrgb32) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source);
+        for (int i = 0; i < count; ++i, destination += 3) {
+            destination[0] = static_cast<std::uint8_t>(in[i]);
+            destination[1] = static_cast<std::uint8_t>(in[i] >> 8);
+            destination[2] = static_cast<std::uint8_t>(in[i] >> 16);
+        }
+        return;
+    }
     const int toBytes = BytesPerPixel(to);
     const int fromBytes = BytesPerPixel(from);
     for (int i = 0; i < count; ++i) {
@@ -189,18 +185,6 @@ void TransferGeneral(const PixelTarget& destination, const Extent& area, const P
 
 } // namespace
 
-int BytesPerPixel(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        return 1;
-    case PixelFormat::Bgr24:
-        return 3;
-    case PixelFormat::Xrgb32:
-        return 4;
-    }
-    return 4;
-}
-
 bool PixelTarget::SharesMemoryWith(const PixelTarget& other) const {
     if (width <= 0 || height <= 0 || other.width <= 0 || other.height <= 0) {
         return false;
@@ -217,14 +201,6 @@ bool PixelTarget::SharesMemoryWith(const PixelTarget& other) const {
     const auto [low, high] = span(*this);
     const auto [otherLow, otherHigh] = span(other);
     return std::less<>{}(low, otherHigh) && std::less<>{}(otherLow, high);
-}
-
-Rgb RgbFromColorRef(std::uint32_t colorRef) {
-    return ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
-}
-
-std::uint32_t ColorRefFromRgb(Rgb colour) {
-    return RgbFromColorRef(colour);
 }
 
 Extent Extent::Normalized() const {
@@ -254,12 +230,20 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
         return;
     }
     const int count = ToInt(visible.right - visible.left);
-    std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
-    FillRow(target.format, first, count, colour);
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(target.format));
-    for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
-        std::memcpy(PixelAddress(target, visible.left, y), first, rowBytes);
+    const bool grey =
+        ((colour >> 16) & 0xFF) == (colour & 0xFF) && ((colour >> 8) & 0xFF) == (colour & 0xFF);
+    if (target.format == PixelFormat::Bgr24 && !grey) {
+        // Three-byte colours are laid out once and the row is copied.
+        std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
+        FillRow(target.format, first, count, colour);
+        const std::size_t rowBytes = static_cast<std::size_t>(count) * 3;
+        for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
+            std::memcpy(PixelAddress(target, visible.left, y), first, rowBytes);
+        }
+        return;
+    }
+    for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
+        FillRow(target.format, PixelAddress(target, visible.left, y), count, colour);
     }
 }
 
@@ -281,14 +265,6 @@ void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& are
             pixel += bytesPerPixel;
         }
     }
-}
-
-bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour) {
-    if (x < 0 || y < 0 || x >= target.width || y >= target.height || target.topRow == nullptr) {
-        return false;
-    }
-    WritePixel(target.format, PixelAddress(target, x, y), colour);
-    return true;
 }
 
 bool ReadPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb& colour) {

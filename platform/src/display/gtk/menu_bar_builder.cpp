@@ -1,5 +1,6 @@
 #include "display/gtk/menu_bar_builder.h"
 
+#include "display/gtk/ansi_text.h"
 #include "display/gtk/mnemonic_label.h"
 #include "user/native_events.h"
 
@@ -53,8 +54,8 @@ void AddItems(GtkMenuShell* shell, HMENU menu, HWND window, std::vector<HMENU>& 
             gtk_menu_shell_append(shell, gtk_separator_menu_item_new());
             continue;
         }
-        GtkWidget* item =
-            gtk_menu_item_new_with_mnemonic(MnemonicLabel(ItemText(menu, position)).c_str());
+        GtkWidget* item = gtk_menu_item_new_with_mnemonic(
+            MnemonicLabel(Utf8FromAnsi(ItemText(menu, position))).c_str());
         if ((state & (MF_GRAYED | MF_DISABLED)) != 0) {
             gtk_widget_set_sensitive(item, FALSE);
         }

@@ -3,6 +3,7 @@
 if(TESSIVANE_GTK_DRIVER)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
     target_sources(tessivane-win32 PRIVATE
+        ${CMAKE_CURRENT_LIST_DIR}/ansi_text.cpp
         ${CMAKE_CURRENT_LIST_DIR}/client_pixels.cpp
         ${CMAKE_CURRENT_LIST_DIR}/desktop_metrics.cpp
         ${CMAKE_CURRENT_LIST_DIR}/frame_hints.cpp

@@ -1,5 +1,6 @@
 #include "display/gtk/top_level_window.h"
 
+#include "display/gtk/ansi_text.h"
 #include "display/gtk/key_translation.h"
 #include "display/gtk/menu_bar_builder.h"
 #include "user/native_events.h"
@@ -13,7 +14,7 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
       frame(gtk_window_new(GTK_WINDOW_TOPLEVEL)), layout(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0)),
       clientArea(gtk_drawing_area_new()), pixels(spec.clientSize.cx, spec.clientSize.cy) {
     GtkWindow* native = GTK_WINDOW(frame);
-    gtk_window_set_title(native, spec.title.c_str());
+    gtk_window_set_title(native, Utf8FromAnsi(spec.title).c_str());
     gtk_window_set_resizable(native, hints.resizable);
     gtk_window_set_deletable(native, hints.closable);
     gtk_window_set_decorated(native, hints.decorated);
@@ -80,7 +81,7 @@ void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
 }
 
 void TopLevelWindow::SetTitle(const std::string& title) {
-    gtk_window_set_title(Native(), title.c_str());
+    gtk_window_set_title(Native(), Utf8FromAnsi(title).c_str());
 }
 
 void TopLevelWindow::SetMenu(HMENU menu) {
