@@ -1,6 +1,6 @@
 #include "DemoCanvas.h"
 
-#include "PointSets.h"
+#include "CanvasSize.h"
 #include "SamplingDemo.h"
 
 #include <windows.h>
@@ -11,10 +11,7 @@ namespace tessivane_export {
 
 namespace {
 
-// The demo's canvas, as its set-up makes it.
-constexpr int canvasWidth = 785;
-constexpr int canvasHeight = 400;
-constexpr WORD canvasBitsPerPixel = 24;
+// The canvas is a 24-bit section.
 constexpr std::size_t bytesPerPixel = 3;
 
 // The framework's class is registered once per process; a second canvas finds it there.
@@ -29,20 +26,17 @@ bool StartFramework() {
 
 } // namespace
 
-// The demo with what its frame loop would leave in place: a window (never shown), the canvas,
-// the label font and the point sets. Only the stretch is set from outside.
+// The demo as its set-up leaves it, less the menu and without showing the window: the window
+// serves only as the reference for the composition's memory device context.
 class DemoCanvas::ComposingDemo : public SamplingDemo {
 public:
     void SetUp() {
         if (Create(WS_SYSMENU, 0, nullptr, "Tessivane", nullptr, nullptr) == 0) {
             throw CompositionError("cannot create the demo's window");
         }
-        if (canvas.Create(canvasWidth, canvasHeight, &canvasBits, canvasBitsPerPixel) == 0) {
+        if (!CreateFrameResources()) {
             throw CompositionError("cannot create the demo's canvas");
         }
-        labelFont.Set(CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma"));
-        BuildPointSets(hammersleyPoints, stratifiedPoints, randomPoints, orderedPoints);
     }
 
     Image Compose(float frameStretch) {
