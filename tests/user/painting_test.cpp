@@ -257,6 +257,19 @@ TEST_F(PaintingTest, ClientSurfaceKeepsItsPixelsThroughAResize) {
     EXPECT_EQ(win32::internal::WindowClientSurface(reinterpret_cast<HWND>(0x55)), nullptr);
 }
 
+TEST_F(PaintingTest, ClientSurfaceFollowsSizesWithoutColumnsOrRows) {
+    const HWND window = CreateShownWindow();
+    auto surface = win32::internal::WindowClientSurface(window);
+    ASSERT_NE(surface, nullptr);
+    for (const SIZE size : {SIZE{0, 30}, SIZE{60, 60}, SIZE{50, 0}, SIZE{0, 0}, SIZE{60, 60}}) {
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_EQ(surface->width, size.cx);
+        EXPECT_EQ(surface->height, size.cy);
+    }
+    EXPECT_TRUE(std::all_of(surface->pixels.begin(), surface->pixels.end(),
+                            [](std::uint32_t pixel) { return pixel == white; }));
+}
+
 TEST_F(PaintingTest, ChildWindowsAreNotPresented) {
     const HWND parent = CreateShownWindow();
     const HWND child = CreateRecordingWindow(WS_CHILD | WS_VISIBLE, parent, RECT{0, 0, 10, 10});
