@@ -29,6 +29,10 @@ protected:
     // Copies the canvas to the window.
     LRESULT OnPaint(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // What composing needs besides the window, made as Run makes it: the canvas, the label font
+    // and the point sets. Returns false when the canvas cannot be created.
+    bool CreateFrameResources();
+
     // Composes a complete frame into the canvas at the current stretch.
     void RenderFrame();
 

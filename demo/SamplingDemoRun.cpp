@@ -35,15 +35,22 @@ int SamplingDemo::Run() {
                 GetSystemMetrics(SM_CYCAPTION));
     CenterWindow(PlacementMode::Center);
 
-    if (canvas.Create(canvasWidth, canvasHeight, &canvasBits, canvasBitsPerPixel) == 0) {
+    if (!CreateFrameResources()) {
         return -1;
     }
-    labelFont.Set(CreateLabelFont());
-    BuildPointSets(hammersleyPoints, stratifiedPoints, randomPoints, orderedPoints);
     ShowWindow(SW_SHOW);
 
     RunFrameLoop();
     return 0;
+}
+
+bool SamplingDemo::CreateFrameResources() {
+    if (canvas.Create(canvasWidth, canvasHeight, &canvasBits, canvasBitsPerPixel) == 0) {
+        return false;
+    }
+    labelFont.Set(CreateLabelFont());
+    BuildPointSets(hammersleyPoints, stratifiedPoints, randomPoints, orderedPoints);
+    return true;
 }
 
 void SamplingDemo::RunFrameLoop() {
