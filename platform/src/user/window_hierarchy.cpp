@@ -18,7 +18,13 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         return nullptr;
     }
     if (newParent != nullptr) {
-        if (ValidWindow(newParent) == nullptr) {
+        const WindowRecord* parentRecord = ValidWindow(newParent);
+        if (parentRecord == nullptr) {
+            return nullptr;
+        }
+        // A window on its way out takes no new children: they would outlive it.
+        if (parentRecord->destroying) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         if (IsSelfOrDescendant(newParent, child)) {
