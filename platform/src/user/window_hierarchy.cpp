@@ -39,12 +39,21 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         }
         return previous;
     }
+    if (previous == nullptr) {
+        // A top-level window becoming a child leaves the desktop. Giving up activation and
+        // focus runs window procedures, which may destroy or move either window meanwhile.
+        GiveUpInputState(child);
+        const auto parentRecord = LookUpWindow(newParent);
+        if (!IsWindow(child) || record->parent != previous || !parentRecord ||
+            parentRecord->destroying || IsSelfOrDescendant(newParent, child)) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+    }
     if (const auto oldParent = LookUpWindow(previous)) {
         std::erase(oldParent->children, child);
     }
     if (previous == nullptr) {
-        // A top-level window becoming a child leaves the desktop.
-        GiveUpInputState(child);
         if (record->nativeWindowOpen) {
             record->nativeWindowOpen = false;
             display::Driver().CloseWindow(child);
