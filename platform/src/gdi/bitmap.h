@@ -30,7 +30,8 @@ public:
     static std::unique_ptr<Bitmap> Create(int width, int height, int bitsPerPixel, Layout layout,
                                           bool isDibSection);
 
-    raster::PixelTarget Target() const;
+    // Fixed for the bitmap's life: its memory never moves.
+    raster::PixelTarget Target() const { return pixelTarget; }
     BITMAP Description() const;
     void* Bits() const { return storage.get(); }
     bool IsDibSection() const { return dibSection; }
@@ -50,6 +51,7 @@ private:
     bool dibSection;
     std::ptrdiff_t stride;
     std::unique_ptr<std::uint32_t[]> storage;
+    raster::PixelTarget pixelTarget;
 };
 
 } // namespace win32::gdi

@@ -37,23 +37,16 @@ DeviceContext::DeviceContext(Target drawsInto) : GdiObject(objectKind), target(d
     }
 }
 
-raster::PixelTarget DeviceContext::Pixels() const {
-    switch (target) {
-    case Target::Memory:
-        return bitmap.object != nullptr ? bitmap.object->Target() : raster::PixelTarget{};
-    case Target::Window:
-        if (surface != nullptr && surface->width > 0 && surface->height > 0 &&
-            surface->pixels.size() == static_cast<std::size_t>(surface->width) *
-                                          static_cast<std::size_t>(surface->height)) {
-            return raster::PixelTarget{reinterpret_cast<std::uint8_t*>(surface->pixels.data()),
-                                       surface->width, surface->height,
-                                       static_cast<std::ptrdiff_t>(surface->width) * 4,
-                                       raster::PixelFormat::Xrgb32};
-        }
-        return raster::PixelTarget{};
-    case Target::Screen:
-        // The desktop is not ours to draw on: the screen context takes drawing and keeps none.
-        return raster::PixelTarget{};
+raster::PixelTarget DeviceContext::SurfacePixels() const {
+    // The desktop is not ours to draw on: the screen context takes drawing and keeps none.
+    if (target == Target::Window && surface != nullptr && surface->width > 0 &&
+        surface->height > 0 &&
+        surface->pixels.size() ==
+            static_cast<std::size_t>(surface->width) * static_cast<std::size_t>(surface->height)) {
+        return raster::PixelTarget{reinterpret_cast<std::uint8_t*>(surface->pixels.data()),
+                                   surface->width, surface->height,
+                                   static_cast<std::ptrdiff_t>(surface->width) * 4,
+                                   raster::PixelFormat::Xrgb32};
     }
     return raster::PixelTarget{};
 }

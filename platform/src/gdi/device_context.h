@@ -26,7 +26,13 @@ public:
     // context, the stock 1x1 monochrome bitmap) selected.
     explicit DeviceContext(Target drawsInto);
 
-    raster::PixelTarget Pixels() const;
+    // Where drawing lands. Inline for memory contexts, which take nearly all the drawing.
+    raster::PixelTarget Pixels() const {
+        if (target == Target::Memory) {
+            return bitmap.object != nullptr ? bitmap.object->Target() : raster::PixelTarget{};
+        }
+        return SurfacePixels();
+    }
 
     // The current objects, each with the handle it was selected by. The pointers stay valid
     // while selected: a selected object cannot be deleted.
@@ -51,6 +57,10 @@ public:
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0};
+
+private:
+    // The pixels of a window or screen context.
+    raster::PixelTarget SurfacePixels() const;
 };
 
 // Selects `handle` into the context: the previous object of its kind, or null with the last

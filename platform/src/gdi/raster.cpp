@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace win32::gdi::raster {
@@ -22,27 +23,8 @@ std::uint8_t* PixelAddress(const PixelTarget& target, std::int64_t x, std::int64
            static_cast<std::ptrdiff_t>(x) * BytesPerPixel(target.format);
 }
 
-// Monochrome targets take the nearer of black and white.
-std::uint8_t MonoFromRgb(Rgb colour) {
-    const unsigned sum = ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF);
-    return sum >= 384 ? 1 : 0;
-}
-
-void WritePixel(PixelFormat format, std::uint8_t* address, Rgb colour) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        *address = MonoFromRgb(colour);
-        break;
-    case PixelFormat::Bgr24:
-        address[0] = static_cast<std::uint8_t>(colour);
-        address[1] = static_cast<std::uint8_t>(colour >> 8);
-        address[2] = static_cast<std::uint8_t>(colour >> 16);
-        break;
-    case PixelFormat::Xrgb32:
-        *reinterpret_cast<std::uint32_t*>(address) = colour;
-        break;
-    }
-}
+using detail::MonoFromRgb;
+using detail::WritePixel;
 
 Rgb ReadPixelAt(PixelFormat format, const std::uint8_t* address) {
     switch (format) {
@@ -65,26 +47,30 @@ int ToInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
+// A colour whose pixels are one byte value repeated, so a run of them is a memset: everything on
+// a monochrome target, and the greys (black and white among them) of a 24-bit one.
+bool FillsWithOneByte(PixelFormat format, Rgb colour, std::uint8_t& byte) {
+    if (format == PixelFormat::Mono8) {
+        byte = MonoFromRgb(colour);
+        return true;
+    }
+    byte = static_cast<std::uint8_t>(colour);
+    return format == PixelFormat::Bgr24 && byte == static_cast<std::uint8_t>(colour >> 8) &&
+           byte == static_cast<std::uint8_t>(colour >> 16);
+}
+
 void FillRow(PixelFormat format, std::uint8_t* row, int count, Rgb colour) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        std::memset(row, MonoFromRgb(colour), static_cast<std::size_t>(count));
-        break;
-    case PixelFormat::Bgr24: {
-        const auto blue = static_cast<std::uint8_t>(colour);
-        if (blue == static_cast<std::uint8_t>(colour >> 8) &&
-            blue == static_cast<std::uint8_t>(colour >> 16)) {
-            std::memset(row, blue, static_cast<std::size_t>(count) * 3);
-            break;
-        }
+    std::uint8_t byte = 0;
+    if (FillsWithOneByte(format, colour, byte)) {
+        std::memset(row, byte,
+                    static_cast<std::size_t>(count) *
+                        static_cast<std::size_t>(BytesPerPixel(format)));
+    } else if (format == PixelFormat::Xrgb32) {
+        std::fill_n(reinterpret_cast<std::uint32_t*>(row), count, colour);
+    } else {
         for (int i = 0; i < count; ++i) {
             WritePixel(format, row + static_cast<std::ptrdiff_t>(i) * 3, colour);
         }
-        break;
-    }
-    case PixelFormat::Xrgb32:
-        std::fill_n(reinterpret_cast<std::uint32_t*>(row), count, colour);
-        break;
     }
 }
 
@@ -126,11 +112,31 @@ SourceCopy CopyBlock(const PixelTarget& source, const Extent& block) {
     return copy;
 }
 
+// 24-bit pixels widened to 32-bit ones, as every paint copies a 24-bit canvas to a window: two
+// pixels from one unaligned 8-byte read, which stays inside the row while a third pixel follows.
+void WidenBgr24Row(std::uint8_t* destination, const std::uint8_t* source, int count) {
+    int i = 0;
+    for (; i + 3 <= count; i += 2) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, source + static_cast<std::ptrdiff_t>(i) * 3, sizeof bytes);
+        const std::uint64_t pair = (bytes & 0xFFFFFF) | ((bytes << 8) & 0xFFFFFF00000000);
+        std::memcpy(destination + static_cast<std::ptrdiff_t>(i) * 4, &pair, sizeof pair);
+    }
+    for (; i < count; ++i) {
+        WritePixel(PixelFormat::Xrgb32, destination + static_cast<std::ptrdiff_t>(i) * 4,
+                   ReadPixelAt(PixelFormat::Bgr24, source + static_cast<std::ptrdiff_t>(i) * 3));
+    }
+}
+
 void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
              const std::uint8_t* source, int count) {
     if (to == from) {
         std::memmove(destination, source,
                      static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(to)));
+        return;
+    }
+    if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
+        WidenBgr24Row(destination, source, count);
         return;
     }
     const int toBytes = BytesPerPixel(to);
@@ -187,19 +193,49 @@ void TransferGeneral(const PixelTarget& destination, const Extent& area, const P
     }
 }
 
-} // namespace
-
-int BytesPerPixel(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        return 1;
-    case PixelFormat::Bgr24:
-        return 3;
-    case PixelFormat::Xrgb32:
-        return 4;
-    }
-    return 4;
+// A colour's three channels in the 16-bit lanes of one 64-bit value (blue lowest), so that one
+// multiplication weighs all three: no lane of a coverage blend exceeds 16 bits.
+inline std::uint64_t SpreadChannels(Rgb colour) {
+    return (colour & 0xFF) | static_cast<std::uint64_t>((colour >> 8) & 0xFF) << 16 |
+           static_cast<std::uint64_t>((colour >> 16) & 0xFF) << 32;
 }
+
+inline Rgb GatherChannels(std::uint64_t lanes) {
+    return static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
+}
+
+// Each channel of `over` laid on `below` with a coverage of `alpha` out of 255, rounded as
+// (over * alpha + below * (255 - alpha) + 127) / 255. The sum t stays below 65535 in every
+// lane, where t / 255 equals (t + 1 + (t >> 8)) >> 8.
+inline Rgb Mix(std::uint64_t over, Rgb below, unsigned alpha) {
+    constexpr std::uint64_t ones = 0x0000000100010001;
+    constexpr std::uint64_t lowBytes = 0x000000FF00FF00FF;
+    const std::uint64_t sum = over * alpha + SpreadChannels(below) * (255 - alpha) + 127 * ones;
+    return GatherChannels((sum + ones + ((sum >> 8) & lowBytes)) >> 8);
+}
+
+// A row of coverage values blended in `colour` over `count` pixels of one format. Monochrome
+// pixels take the colour where the coverage is at least half.
+template <PixelFormat format>
+void BlendRow(std::uint8_t* pixel, const std::uint8_t* values, std::int64_t count, Rgb colour) {
+    constexpr int bytesPerPixel = BytesPerPixel(format);
+    const std::uint64_t over = SpreadChannels(colour);
+    for (std::int64_t column = 0; column < count; ++column, pixel += bytesPerPixel) {
+        const unsigned alpha = values[column];
+        if (alpha == 0) {
+            continue;
+        }
+        if (alpha == 255 || format == PixelFormat::Mono8) {
+            if (alpha >= 128) {
+                WritePixel(format, pixel, colour);
+            }
+            continue;
+        }
+        WritePixel(format, pixel, Mix(over, ReadPixelAt(format, pixel), alpha));
+    }
+}
+
+} // namespace
 
 bool PixelTarget::SharesMemoryWith(const PixelTarget& other) const {
     if (width <= 0 || height <= 0 || other.width <= 0 || other.height <= 0) {
@@ -217,14 +253,6 @@ bool PixelTarget::SharesMemoryWith(const PixelTarget& other) const {
     const auto [low, high] = span(*this);
     const auto [otherLow, otherHigh] = span(other);
     return std::less<>{}(low, otherHigh) && std::less<>{}(otherLow, high);
-}
-
-Rgb RgbFromColorRef(std::uint32_t colorRef) {
-    return ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
-}
-
-std::uint32_t ColorRefFromRgb(Rgb colour) {
-    return RgbFromColorRef(colour);
 }
 
 Extent Extent::Normalized() const {
@@ -256,10 +284,20 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
     const int count = ToInt(visible.right - visible.left);
     std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
     FillRow(target.format, first, count, colour);
+    // Rows that are stores alone are filled in place: reading the first row back to copy it
+    // would cost more. Other 24-bit colours are copied from the first row.
+    std::uint8_t byte = 0;
+    const bool storesOnly =
+        FillsWithOneByte(target.format, colour, byte) || target.format == PixelFormat::Xrgb32;
     const std::size_t rowBytes =
         static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(target.format));
     for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
-        std::memcpy(PixelAddress(target, visible.left, y), first, rowBytes);
+        std::uint8_t* row = PixelAddress(target, visible.left, y);
+        if (storesOnly) {
+            FillRow(target.format, row, count, colour);
+        } else {
+            std::memcpy(row, first, rowBytes);
+        }
     }
 }
 
@@ -281,14 +319,6 @@ void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& are
             pixel += bytesPerPixel;
         }
     }
-}
-
-bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour) {
-    if (x < 0 || y < 0 || x >= target.width || y >= target.height || target.topRow == nullptr) {
-        return false;
-    }
-    WritePixel(target.format, PixelAddress(target, x, y), colour);
-    return true;
 }
 
 bool ReadPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb& colour) {
@@ -371,35 +401,26 @@ void BlendCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x
     if (visible.IsEmpty()) {
         return;
     }
-    const unsigned red = (colour >> 16) & 0xFF;
-    const unsigned green = (colour >> 8) & 0xFF;
-    const unsigned blue = colour & 0xFF;
-    const int bytesPerPixel = BytesPerPixel(target.format);
-    for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
-        const std::uint8_t* values = coverage.values +
-                                     static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
-                                     (visible.left - x);
-        std::uint8_t* pixel = PixelAddress(target, visible.left, row);
-        for (std::int64_t column = visible.left; column < visible.right;
-             ++column, ++values, pixel += bytesPerPixel) {
-            const unsigned alpha = *values;
-            if (alpha == 0) {
-                continue;
-            }
-            if (alpha == 255 || target.format == PixelFormat::Mono8) {
-                if (alpha >= 128) {
-                    WritePixel(target.format, pixel, colour);
-                }
-                continue;
-            }
-            const Rgb under = ReadPixelAt(target.format, pixel);
-            const auto mix = [alpha](unsigned over, unsigned below) {
-                return (over * alpha + below * (255 - alpha) + 127) / 255;
-            };
-            WritePixel(target.format, pixel,
-                       mix(red, (under >> 16) & 0xFF) << 16 | mix(green, (under >> 8) & 0xFF) << 8 |
-                           mix(blue, under & 0xFF));
+    // The format is chosen once, not for every pixel: text is drawn a glyph at a time.
+    const auto blendRows = [&](auto format) {
+        for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
+            const std::uint8_t* values = coverage.values +
+                                         static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
+                                         (visible.left - x);
+            BlendRow<decltype(format)::value>(PixelAddress(target, visible.left, row), values,
+                                              visible.right - visible.left, colour);
         }
+    };
+    switch (target.format) {
+    case PixelFormat::Mono8:
+        blendRows(std::integral_constant<PixelFormat, PixelFormat::Mono8>{});
+        break;
+    case PixelFormat::Bgr24:
+        blendRows(std::integral_constant<PixelFormat, PixelFormat::Bgr24>{});
+        break;
+    case PixelFormat::Xrgb32:
+        blendRows(std::integral_constant<PixelFormat, PixelFormat::Xrgb32>{});
+        break;
     }
 }
 
