@@ -1,6 +1,5 @@
 #include "Bitmap.h"
 
-#include "DeviceContext.h"
 #include "ErrorReport.h"
 
 namespace {
@@ -61,13 +60,14 @@ LONG Bitmap::GetHeight() const {
     return QueryBitmap(handle, bitmapHeightCheckLine).bmHeight;
 }
 
-int Bitmap::Blit(HDC destDC, int x, int y, DWORD rop) const {
-    DeviceContext memory(CreateCompatibleDC(destDC));
+int Bitmap::Blit(const DeviceContext& destDC, int x, int y, DWORD rop) const {
+    DeviceContext memory(CreateCompatibleDC(destDC.GetHandle()));
     SelectObject(memory.GetHandle(), handle);
     // Height before width, so a bitmap that cannot be queried reports its height check first.
     const LONG height = GetHeight();
     const LONG width = GetWidth();
-    const BOOL copied = BitBlt(destDC, x, y, width, height, memory.GetHandle(), 0, 0, rop);
+    const BOOL copied =
+        BitBlt(destDC.GetHandle(), x, y, width, height, memory.GetHandle(), 0, 0, rop);
     // Deleting the memory context also releases the bitmap selected into it.
     memory.Delete();
     return copied ? 1 : 0;

@@ -2,6 +2,8 @@
 #ifndef VESKO_BITMAP_H
 #define VESKO_BITMAP_H
 
+#include "DeviceContext.h"
+
 #include <windows.h>
 
 class Bitmap {
@@ -24,9 +26,10 @@ public:
     // answers 0.
     LONG GetWidth() const;
     LONG GetHeight() const;
-    // Copies the whole bitmap to `destDC` with its top-left corner at (x, y) using the raster
-    // operation `rop`. Returns 1 when the copy succeeds, else 0; a failed copy is not reported.
-    int Blit(HDC destDC, int x, int y, DWORD rop) const;
+    // Copies the whole bitmap to the context `destDC` holds, with its top-left corner at (x, y),
+    // using the raster operation `rop`. Returns 1 when the copy succeeds, else 0; a failed copy
+    // is not reported.
+    int Blit(const DeviceContext& destDC, int x, int y, DWORD rop) const;
     HBITMAP GetHandle() const;
 
 private:

@@ -65,7 +65,8 @@ struct ScreenSetup {
 void SetScreen(const ScreenSetup& screen);
 
 // What the display driver last received from EndPaint for a top-level window: the client area
-// as 0x00RRGGBB values, rows top-down. Empty when nothing was presented.
+// as 0x00RRGGBB values, rows top-down. Empty when nothing was presented. Still readable after
+// the window is destroyed (for the last few windows), until the next reset.
 struct PresentedSurface {
     int width = 0;
     int height = 0;
@@ -79,7 +80,8 @@ void InjectClose(HWND window);
 void InjectMenuCommand(HWND window, WORD command);
 void InjectKey(HWND window, UINT virtualKey, bool altDown);
 // Called by every pump of the headless driver (PeekMessageA and GetMessageA), before it looks at
-// the queue; lets a test act at a chosen pass of a frame loop.
+// the queue; lets a test act at a chosen pass of a frame loop. While a hook is set, a GetMessageA
+// with nothing queued asks the hook again instead of waiting.
 void SetPumpHook(std::function<void()> hook);
 
 // Counts for leak checks. GDI objects count device contexts, bitmaps, pens, brushes and fonts;

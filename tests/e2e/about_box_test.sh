@@ -1,6 +1,6 @@
 #!/bin/bash
 # Help > About through the keyboard opens a box titled "About" that shows "Tessivane", owned by
-# the demo's window, while the window goes on showing its last frame (it stands still while the
+# the demo's window and offering neither minimise nor maximise, while the window goes on showing its last frame (it stands still while the
 # box is open, and parts the box uncovers are painted again); Return closes the box and the
 # animation goes on.
 #   about_box_test.sh TESSIVANE EXPECTED_FRAME FRAME_COMPARE ACCESSIBLE_TEXTS
@@ -64,6 +64,10 @@ done
 
 texts=$("$accessible_texts" "$(basename "$program")" About) || fail "the about box cannot be read"
 [ "$(echo "$texts" | head -1)" = "Tessivane" ] || fail "the about box shows: $texts"
+# Like a Win32 message box it can only be moved and closed.
+actions=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
+echo "$actions" | grep -q -e _NET_WM_ACTION_MINIMIZE -e _NET_WM_ACTION_MAXIMIZE &&
+    fail "the about box can be minimised or maximised: $actions"
 
 # Moved off the window, the box uncovers what it hid: the window paints it again, still the
 # same frame, since the animation stands still while the box is open.

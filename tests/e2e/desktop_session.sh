@@ -23,16 +23,22 @@ note() {
     echo "$*" >&2
 }
 
+# True while the process runs (a zombie waiting for its exit code has ended).
+process_alive() {
+    [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null
+}
+
 stop_process() {
     local pid=$1
     [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
+    if process_alive "$pid"; then
+        kill -TERM "$pid" 2>/dev/null
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            process_alive "$pid" || break
+            sleep 0.1
+        done
+        process_alive "$pid" && kill -KILL "$pid" 2>/dev/null
+    fi
     wait "$pid" 2>/dev/null || true
 }
 
@@ -41,7 +47,7 @@ end_session() {
     stop_process "$program_pid"
     stop_process "$window_manager_pid"
     stop_process "$session_bus_pid"
-    stop_process "$xvfb_pid"
+    stop_display
     rm -rf "$session_dir"
     exit "$status"
 }
@@ -88,27 +94,56 @@ session.styleOverlay: $session_dir/.fluxbox/overlay
 END
 }
 
-# Starts Xvfb with a 1280x1024 screen and fluxbox on it, and exports DISPLAY.
+# Starts Xvfb with a screen of 1280x1024 (or the size given) and fluxbox on it, and exports
+# DISPLAY. Tries again when the server or the window manager does not come up (many tests
+# start servers at once, and a display number can be contended).
 start_desktop() {
+    local screen_size=${1:-1280x1024} attempt
     require_tools Xvfb fluxbox xprop xwininfo xdotool import
+    for attempt in 1 2 3; do
+        start_display "$screen_size" && start_window_manager && return 0
+        note "desktop attempt $attempt failed: $(cat "$session_dir/xvfb.log" "$session_dir/fluxbox.log" 2>/dev/null | tail -3)"
+        stop_process "$window_manager_pid"
+        window_manager_pid=""
+        stop_display
+    done
+    fail "no desktop could be started"
+}
+
+start_display() {
+    rm -f "$session_dir/display"
     # -displayfd makes Xvfb choose a free display and report it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$session_dir/display" \
         2>"$session_dir/xvfb.log" &
     xvfb_pid=$!
-    wait_until 10 test -s "$session_dir/display" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+    wait_until 10 test -s "$session_dir/display" || return 1
     DISPLAY=":$(cat "$session_dir/display")"
     export DISPLAY
     unset WAYLAND_DISPLAY
+    xprop -root >/dev/null 2>&1
+}
+
+start_window_manager() {
     write_window_manager_config
     HOME="$session_dir" fluxbox -rc "$session_dir/.fluxbox/init" >"$session_dir/fluxbox.log" 2>&1 &
     window_manager_pid=$!
-    wait_until 10 window_manager_ready || fail "fluxbox did not start: $(cat "$session_dir/fluxbox.log")"
+    wait_until 10 window_manager_ready
+}
+
+stop_display() {
+    stop_process "$xvfb_pid"
+    xvfb_pid=""
 }
 
 # A D-Bus session bus of the test's own, on which programs started afterwards find the
 # accessibility bus (started on demand) through which their windows can be read.
 start_session_bus() {
     require_tools dbus-daemon
+    # The accessibility bus puts its socket here: one of the session's own, so sessions running
+    # side by side never meet.
+    XDG_RUNTIME_DIR="$session_dir/runtime"
+    export XDG_RUNTIME_DIR
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     dbus-daemon --session --nofork --print-address=4 4>"$session_dir/bus" 2>/dev/null &
     session_bus_pid=$!
     wait_until 10 test -s "$session_dir/bus" || fail "the session bus did not start"
@@ -116,11 +151,10 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
-# Kills the X server while clients are still connected.
+# Kills the X server while clients are still connected, as a crash would.
 kill_display() {
     kill -KILL "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+    stop_display
 }
 
 # Runs a program on the desktop with the GTK driver; its output goes to the session's files.
@@ -129,9 +163,8 @@ start_program() {
     program_pid=$!
 }
 
-# True once the program has ended (a zombie waiting for its exit code counts).
 program_ended() {
-    [ ! -e "/proc/$program_pid" ] || grep -q '^[0-9]* (.*) Z' "/proc/$program_pid/stat"
+    ! process_alive "$program_pid"
 }
 
 # Waits up to `seconds` for the program to end and sets program_status to its exit code.
@@ -155,7 +188,7 @@ program_stdout() {
 find_window() {
     local title=$1 found tries=200
     while [ "$tries" -gt 0 ]; do
-        found=$(xdotool search --onlyvisible --pid "$program_pid" --name "^${title}\$" 2>/dev/null |
+        found=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^${title}\$" 2>/dev/null |
             head -1)
         if [ -n "$found" ]; then
             echo "$found"

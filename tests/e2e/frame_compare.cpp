@@ -1,11 +1,14 @@
 // Compares a screenshot of a client area with the frame the program composes, pixel by pixel.
 // With --labels the four label boxes of the demo are left out (their text is the font
-// renderer's, whose exact pixels are not fixed) and each must hold dark ink instead.
+// renderer's, whose exact pixels are not fixed) and each must hold dark ink instead. With
+// --scale N the screenshot comes from a display that shows each pixel as an N by N block, and
+// every pixel of each block must be the frame's pixel (crisp, not blurred).
 //
-//   tessivane-e2e-frame-compare SCREENSHOT.ppm EXPECTED.ppm [--labels]
+//   tessivane-e2e-frame-compare SCREENSHOT.ppm EXPECTED.ppm [--labels] [--scale N]
 //                               [--ignore LEFT,TOP,RIGHT,BOTTOM]...
 //
-// Ignored rectangles (right and bottom exclusive) are parts covered by other windows.
+// Ignored rectangles (right and bottom exclusive, in the frame's pixels) are parts covered by
+// other windows.
 // Exit code 0: the frames match; 1: they differ (the first differences are listed); 2: bad use.
 #include "portable_pixmap.h"
 
@@ -51,19 +54,21 @@ bool Ignored(const std::vector<Box>& boxes, int x, int y) {
     return false;
 }
 
-int CountDifferences(const e2e::Pixmap& shot, const e2e::Pixmap& expected,
+int CountDifferences(const e2e::Pixmap& shot, const e2e::Pixmap& expected, int scale,
                      const std::vector<Box>& ignored) {
     constexpr int listed = 5;
     int differences = 0;
-    for (int y = 0; y < expected.height; ++y) {
-        for (int x = 0; x < expected.width; ++x) {
-            if (Ignored(ignored, x, y) || shot.At(x, y) == expected.At(x, y)) {
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const int frameX = x / scale;
+            const int frameY = y / scale;
+            if (Ignored(ignored, frameX, frameY) || shot.At(x, y) == expected.At(frameX, frameY)) {
                 continue;
             }
             if (differences < listed) {
                 std::printf("differs at %d,%d: shown #%06X, expected #%06X\n", x, y,
                             static_cast<unsigned>(shot.At(x, y)),
-                            static_cast<unsigned>(expected.At(x, y)));
+                            static_cast<unsigned>(expected.At(frameX, frameY)));
             }
             ++differences;
         }
@@ -72,7 +77,7 @@ int CountDifferences(const e2e::Pixmap& shot, const e2e::Pixmap& expected,
 }
 
 // Label boxes that are not covered and hold no ink.
-int CountBlankLabels(const e2e::Pixmap& shot, const std::vector<Box>& covered) {
+int CountBlankLabels(const e2e::Pixmap& shot, int scale, const std::vector<Box>& covered) {
     int blank = 0;
     for (const Box& label : labelBoxes) {
         bool visible = false;
@@ -81,7 +86,7 @@ int CountBlankLabels(const e2e::Pixmap& shot, const std::vector<Box>& covered) {
             for (int x = label.left; x < label.right; ++x) {
                 if (!Ignored(covered, x, y)) {
                     visible = true;
-                    inked = inked || IsInk(shot.At(x, y));
+                    inked = inked || IsInk(shot.At(x * scale, y * scale));
                 }
             }
         }
@@ -104,11 +109,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool labels = false;
+    int scale = 1;
     std::vector<Box> covered;
     for (int i = 3; i < argc; ++i) {
         Box box{};
         if (std::string(argv[i]) == "--labels") {
             labels = true;
+        } else if (std::string(argv[i]) == "--scale" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%d", &scale) == 1 && scale >= 1) {
+            ++i;
         } else if (std::string(argv[i]) == "--ignore" && i + 1 < argc &&
                    ParseBox(argv[i + 1], box)) {
             covered.push_back(box);
@@ -128,15 +137,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read %s\n", argv[0], !shot ? argv[1] : argv[2]);
         return 2;
     }
-    if (shot->width != expected->width || shot->height != expected->height) {
-        std::printf("screenshot is %dx%d, expected frame %dx%d\n", shot->width, shot->height,
-                    expected->width, expected->height);
+    if (shot->width != expected->width * scale || shot->height != expected->height * scale) {
+        std::printf("screenshot is %dx%d, expected frame %dx%d at scale %d\n", shot->width,
+                    shot->height, expected->width, expected->height, scale);
         return 1;
     }
-    const int differences = CountDifferences(*shot, *expected, ignored);
+    const int differences = CountDifferences(*shot, *expected, scale, ignored);
     if (differences > 0) {
         std::printf("%d pixels differ outside the label boxes\n", differences);
     }
-    const int blankLabels = labels ? CountBlankLabels(*shot, covered) : 0;
+    const int blankLabels = labels ? CountBlankLabels(*shot, scale, covered) : 0;
     return differences == 0 && blankLabels == 0 ? 0 : 1;
 }

@@ -13,8 +13,8 @@ for requested in default gtk; do
     [ "$requested" = gtk ] && driver_setting=(TESSIVANE_DRIVER=gtk)
     # No X display, and a runtime folder without a Wayland socket.
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$session_dir/runtime" \
-        "${driver_setting[@]}" "$program" >"$session_dir/stdout" 2>"$session_dir/stderr" ||
+    env -u DISPLAY -u WAYLAND_DISPLAY "${driver_setting[@]}" XDG_RUNTIME_DIR="$session_dir/runtime" \
+        "$program" >"$session_dir/stdout" 2>"$session_dir/stderr" ||
         status=$?
     [ "$status" -eq 255 ] || fail "with the $requested driver it ended with $status"
     lines=$(wc -l <"$session_dir/stderr")

@@ -1,9 +1,13 @@
 // The frames the export tool takes from the demo are the demo's canvas, the right way up: the
 // panel frames, a known cross and the white margins lie where the composition puts them.
 #include "DemoCanvas.h"
+#include "StretchCycle.h"
 
 #include <gtest/gtest.h>
 #include <win32_test.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -53,7 +57,7 @@ TEST_F(DemoCanvasTest, PanelsLieWhereTheCompositionPutsThem) {
             EXPECT_TRUE(labelDrawn);
         }
         // The first Hammersley point, (0, 0.0022), is a cross centred on the plot's origin.
-        for (const auto [x, y] : {std::pair{65, 10}, {64, 10}, {65, 9}, {66, 10}, {65, 11}}) {
+        for (const auto& [x, y] : {std::pair{65, 10}, {64, 10}, {65, 9}, {66, 10}, {65, 11}}) {
             EXPECT_EQ(frame.At(x, y), black) << x << "," << y;
         }
         // White above the first panel, below the last and right of the frames.
@@ -64,6 +68,50 @@ TEST_F(DemoCanvasTest, PanelsLieWhereTheCompositionPutsThem) {
                 }
             }
         }
+    }
+}
+
+TEST_F(DemoCanvasTest, FramesAreWhatTheRunningProgramShows) {
+    // The program itself, its passes 10 ms of counted time apart: what it shows at the start of
+    // a pass is the canvas two passes earlier, frame pass - 3 of a cycle at 100 frames a second.
+    constexpr std::int64_t millisecondsPerPass = 10;
+    const std::vector<int> watchedPasses{3, 130, 200, 272, 450};
+    const int closingPass = watchedPasses.back() + 1;
+    auto currentPass = [] { return static_cast<int>(win32test::SleepCalls().size()) + 1; };
+
+    win32test::SetPerformanceFrequency(1000);
+    win32test::SetPerformanceCounter([] {
+        return static_cast<std::int64_t>(win32test::SleepCalls().size()) * millisecondsPerPass;
+    });
+    std::map<int, win32test::PresentedSurface> shown;
+    win32test::SetPumpHook([&] {
+        HWND window = GetActiveWindow();
+        const int pass = currentPass();
+        if (window == nullptr || shown.count(pass) != 0) {
+            return;
+        }
+        if (std::find(watchedPasses.begin(), watchedPasses.end(), pass) != watchedPasses.end()) {
+            shown[pass] = win32test::ReadPresentedSurface(window);
+        } else if (pass == closingPass) {
+            shown[pass] = {};
+            win32test::InjectClose(window);
+        }
+    });
+    char commandLine[] = "";
+    ASSERT_EQ(WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWDEFAULT), 0);
+    ASSERT_EQ(shown.size(), watchedPasses.size() + 1);
+
+    win32test::ResetPlatform();
+    const std::vector<tessivane_export::CycleFrame> cycle = tessivane_export::PlanStretchCycle(100);
+    DemoCanvas canvas;
+    for (int pass : watchedPasses) {
+        const float stretch = cycle[static_cast<std::size_t>(pass - 3)].stretch;
+        SCOPED_TRACE("pass " + std::to_string(pass) + ", stretch " + std::to_string(stretch));
+        const win32test::PresentedSurface& surface = shown[pass];
+        const Image composed = canvas.Compose(stretch);
+        ASSERT_EQ(surface.width, composed.width);
+        ASSERT_EQ(surface.height, composed.height);
+        EXPECT_TRUE(surface.pixels == composed.pixels);
     }
 }
 

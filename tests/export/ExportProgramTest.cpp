@@ -102,7 +102,7 @@ TEST(ExportPointsTest, TextGivesEveryBitOfTheFourSetsBackInOrder) {
 }
 
 TEST(ExportPointsTest, OneSetAlone) {
-    for (const std::string& name : {"hammersley", "stratified", "random", "ordered"}) {
+    for (const std::string name : {"hammersley", "stratified", "random", "ordered"}) {
         SCOPED_TRACE(name);
         const ToolRun run = RunTool({"points", "--set", name});
         ExpectToolSucceeded(run);

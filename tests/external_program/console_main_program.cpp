@@ -30,9 +30,9 @@ int main() {
     if (RegisterClassExA(&windowClass) == 0) {
         return 10;
     }
-    HWND window = CreateWindowExA(0, "ConsoleProgram", "Console program",
-                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
-                                  nullptr, windowClass.hInstance, nullptr);
+    HWND window =
+        CreateWindowExA(0, "ConsoleProgram", "Console program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                        10, 10, 200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
     if (window == nullptr) {
         return 11;
     }

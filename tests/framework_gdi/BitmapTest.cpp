@@ -1,5 +1,6 @@
 // Bitmap: the section Create makes, the rules of replacing it, its size queries and Blit.
 #include "Bitmap.h"
+#include "DeviceContext.h"
 
 #include "HolderTest.h"
 
@@ -125,7 +126,7 @@ TEST_F(BitmapTest, BlitCopiesTheWholeBitmapToTheCorner) {
         bytes[x * 3] = 0xFF;
     }
     Target target(6, 5);
-    EXPECT_EQ(bitmap.Blit(target.dc, 2, 1, SRCCOPY), 1);
+    EXPECT_EQ(bitmap.Blit(DeviceContext(target.dc), 2, 1, SRCCOPY), 1);
     EXPECT_EQ(target.At(2, 1), 0x000000u);
     EXPECT_EQ(target.At(4, 1), 0x000000u);
     EXPECT_EQ(target.At(2, 2), 0x0000FFu);
@@ -134,7 +135,7 @@ TEST_F(BitmapTest, BlitCopiesTheWholeBitmapToTheCorner) {
     EXPECT_EQ(target.At(5, 2), 0xFFFFFFu);
     EXPECT_EQ(target.At(2, 3), 0xFFFFFFu);
     // The raster operation is passed through.
-    EXPECT_EQ(bitmap.Blit(target.dc, 1, 1, WHITENESS), 1);
+    EXPECT_EQ(bitmap.Blit(DeviceContext(target.dc), 1, 1, WHITENESS), 1);
     EXPECT_EQ(target.At(3, 1), 0xFFFFFFu);
     EXPECT_EQ(target.At(4, 1), 0x000000u) << "outside the whitened block";
     EXPECT_TRUE(win32test::MessageBoxes().empty());
@@ -149,7 +150,7 @@ TEST_F(BitmapTest, BlitOfAnEmptyBitmapReportsHeightThenWidthAndCleansUp) {
     Target target(4, 4);
     const int before = win32test::LiveGdiObjectCount();
     Bitmap bitmap;
-    bitmap.Blit(target.dc, 0, 0, SRCCOPY);
+    bitmap.Blit(DeviceContext(target.dc), 0, 0, SRCCOPY);
     EXPECT_EQ(ReportedLines(), (std::vector<int>{3109, 3101}));
     EXPECT_EQ(win32test::LiveGdiObjectCount(), before) << "the memory context was deleted";
     EXPECT_EQ(target.At(0, 0), 0xFFFFFFu);
@@ -169,7 +170,7 @@ TEST_F(BitmapTest, FailedSizeQueriesAreReportedAndTheCopyGoesOn) {
     EXPECT_EQ(bitmap.GetWidth(), 0);
     EXPECT_EQ(ReportedLines(), (std::vector<int>{3109, 3101}));
     win32test::InjectFailure(win32test::Fault::GetObjectA, ERROR_INVALID_DATA, 0, 1);
-    bitmap.Blit(target.dc, 0, 0, SRCCOPY);
+    bitmap.Blit(DeviceContext(target.dc), 0, 0, SRCCOPY);
     EXPECT_EQ(ReportedLines(), (std::vector<int>{3109, 3101, 3109}));
     EXPECT_EQ(win32test::LiveGdiObjectCount(), 3) << "the bitmap and the target's two objects";
 }
@@ -180,7 +181,7 @@ TEST_F(BitmapTest, AFailedCopyIsNotReportedAndStillCleansUp) {
     ASSERT_EQ(bitmap.Create(2, 2, &bits, 24), 1);
     HDC stale = CreateCompatibleDC(nullptr);
     DeleteDC(stale);
-    EXPECT_EQ(bitmap.Blit(stale, 0, 0, SRCCOPY), 0);
+    EXPECT_EQ(bitmap.Blit(DeviceContext(stale), 0, 0, SRCCOPY), 0);
     EXPECT_TRUE(win32test::MessageBoxes().empty());
     EXPECT_EQ(win32test::LiveGdiObjectCount(), 1);
 }

@@ -17,6 +17,28 @@ TEST_F(DeviceContextTest, DestructionReleasesNothing) {
     DeleteDC(memory);
 }
 
+TEST_F(DeviceContextTest, APaintContextHeldIsStillGivenBackByEndPaint) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "PaintedWindow";
+    ASSERT_NE(RegisterClassExA(&windowClass), 0);
+    HWND window = CreateWindowExA(0, "PaintedWindow", "", WS_SYSMENU, 0, 0, 50, 50, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    InvalidateRect(window, nullptr, FALSE);
+    PAINTSTRUCT paint{};
+    {
+        const DeviceContext holder(BeginPaint(window, &paint));
+        EXPECT_EQ(holder.GetHandle(), paint.hdc);
+    }
+    EXPECT_EQ(GetObjectType(paint.hdc), static_cast<DWORD>(OBJ_DC));
+    EXPECT_TRUE(EndPaint(window, &paint));
+    EXPECT_EQ(GetObjectType(paint.hdc), 0u);
+    DestroyWindow(window);
+}
+
 TEST_F(DeviceContextTest, DeleteDeletesTheContextAndHoldsNone) {
     HDC memory = CreateCompatibleDC(nullptr);
     DeviceContext holder(memory);

@@ -164,6 +164,38 @@ TEST_F(WindowDcTest, AContextFollowsTheClientAreaWhenTheWindowIsResized) {
     ReleaseDC(window, dc);
 }
 
+TEST_F(WindowDcTest, WhatThePaintContextDrawsIsPresented) {
+    ShowWindow(window, SW_SHOW);
+    // A bottom-up 24-bit picture, as a program's canvas would be.
+    const BITMAPINFO info = gdi_test::DibInfo(40, 30, 24);
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, picture);
+    PatBlt(memory, 0, 0, 40, 30, WHITENESS);
+    SetPixelV(memory, 0, 0, RGB(255, 0, 0));
+    SetPixelV(memory, 39, 29, RGB(0, 0, 255));
+    SelectObject(memory, old);
+
+    InvalidateRect(window, nullptr, FALSE);
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window, &paint);
+    ASSERT_NE(dc, nullptr);
+    old = SelectObject(memory, picture);
+    EXPECT_TRUE(BitBlt(dc, 0, 0, 40, 30, memory, 0, 0, SRCCOPY));
+    SelectObject(memory, old);
+    EndPaint(window, &paint);
+
+    const win32test::PresentedSurface shown = win32test::ReadPresentedSurface(window);
+    ASSERT_EQ(shown.width, 40);
+    ASSERT_EQ(shown.height, 30);
+    EXPECT_EQ(shown.pixels[0], 0xFF0000u);
+    EXPECT_EQ(shown.pixels[1], 0xFFFFFFu);
+    EXPECT_EQ(shown.pixels[29 * 40 + 39], 0x0000FFu);
+    DeleteDC(memory);
+    DeleteObject(picture);
+}
+
 TEST_F(WindowDcTest, TheScreenContextTakesDrawingAndKeepsNone) {
     HDC screen = GetDC(nullptr);
     ASSERT_NE(screen, nullptr);

@@ -85,6 +85,14 @@ const BrokenScript kBrokenScripts[] = {
      2,
      "does not fit in 32 bits"},
     {"LettersInNumber", "12abc MENU BEGIN END\n", {}, "script.rc", 1, "invalid number '12abc'"},
+    {"Utf16Script",
+     std::string("\xFF\xFE"
+                 "1\0 \0M\0",
+                 8),
+     {},
+     "script.rc",
+     1,
+     "UTF-16"},
     {"StrayCharacter", "1 MENU\nBEGIN @ END\n", {}, "script.rc", 2, "unexpected character '@'"},
 
     // Preprocessor.

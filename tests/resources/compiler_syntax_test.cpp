@@ -142,7 +142,9 @@ MainMenu MENU BEGIN END
 }
 
 TEST(CompilerSyntax, PreprocessorLayoutAndExpressions) {
-    const auto script = Compile(R"(// Braces, comments, lower-case keywords and memory options.
+    // Starts with a UTF-8 byte-order mark.
+    const auto script = Compile("\xEF\xBB\xBF"
+                                R"(// Braces, comments, lower-case keywords, memory options.
 #include "ids.h"
 #include <windows.h>
 #ifdef MISSING

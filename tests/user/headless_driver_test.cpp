@@ -120,6 +120,12 @@ TEST_F(HeadlessDriverTest, DesktopMovesAreAppliedAtTheNextPump) {
     EXPECT_EQ(Logged(WM_MOVE).size(), 1u);
 }
 
+TEST_F(HeadlessDriverTest, LosingTheDisplayEndsTheProcessWithOneLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(win32::internal::NativeDisplayLost("the server went away"),
+                ::testing::ExitedWithCode(1), "lost the display: the server went away\n$");
+}
+
 TEST_F(HeadlessDriverTest, ResetClearsInjectionsAndHooks) {
     const HWND window = CreateRecordingWindow();
     win32test::InjectClose(window);

@@ -170,6 +170,7 @@ TEST_F(MessageQueueTest, CallWindowProcCallsTheGivenProcedure) {
 }
 
 struct KeyCase {
+    const char* what;
     UINT keyMessage;
     UINT virtualKey;
     UINT characterMessage; // 0: no character
@@ -196,12 +197,14 @@ TEST_P(TranslateMessageTest, PostsTheCharacterOfAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TranslateMessageTest,
-                         ::testing::Values(KeyCase{WM_KEYDOWN, 'A', WM_CHAR, 'a'},
-                                           KeyCase{WM_KEYDOWN, '7', WM_CHAR, '7'},
-                                           KeyCase{WM_SYSKEYDOWN, VK_OEM_2, WM_SYSCHAR, '/'},
-                                           KeyCase{WM_KEYDOWN, VK_RETURN, WM_CHAR, '\r'},
-                                           KeyCase{WM_KEYDOWN, VK_F4, 0, 0},
-                                           KeyCase{WM_KEYUP, 'A', 0, 0}));
+                         ::testing::Values(KeyCase{"Letter", WM_KEYDOWN, 'A', WM_CHAR, 'a'},
+                                           KeyCase{"Digit", WM_KEYDOWN, '7', WM_CHAR, '7'},
+                                           KeyCase{"AltSlash", WM_SYSKEYDOWN, VK_OEM_2, WM_SYSCHAR,
+                                                   '/'},
+                                           KeyCase{"Return", WM_KEYDOWN, VK_RETURN, WM_CHAR, '\r'},
+                                           KeyCase{"FunctionKey", WM_KEYDOWN, VK_F4, 0, 0},
+                                           KeyCase{"Release", WM_KEYUP, 'A', 0, 0}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(MessageQueueTest, PostFromAnotherThreadWakesAWaitingGetMessage) {
     const HWND window = CreateRecordingWindow();

@@ -54,6 +54,7 @@ TEST_F(WindowLifecycleTest, TitleIsSetByTheDefaultNonClientCreation) {
 }
 
 struct RefusalCase {
+    const char* what;
     UINT message;
     LRESULT answer;
     std::vector<UINT> destructionMessages;
@@ -88,9 +89,11 @@ TEST_P(CreationRefusalTest, FailsAndDestroysTheHalfMadeWindow) {
     EXPECT_EQ(after, refusal.destructionMessages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, CreationRefusalTest,
-                         ::testing::Values(RefusalCase{WM_NCCREATE, FALSE, {WM_NCDESTROY}},
-                                           RefusalCase{WM_CREATE, -1, {WM_DESTROY, WM_NCDESTROY}}));
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CreationRefusalTest,
+    ::testing::Values(RefusalCase{"NonClientCreate", WM_NCCREATE, FALSE, {WM_NCDESTROY}},
+                      RefusalCase{"Create", WM_CREATE, -1, {WM_DESTROY, WM_NCDESTROY}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(WindowLifecycleTest, UnknownClassFails) {
     SetLastError(0);

@@ -63,7 +63,8 @@ struct Option {
     std::string value;
 };
 
-struct OptionSpec {
+// An option a subcommand takes: its long name and its one-letter form ('\0' for none).
+struct KnownOption {
     std::string_view longName;
     char shortName;
 };
@@ -71,7 +72,7 @@ struct OptionSpec {
 // Splits the arguments after the subcommand into options. Every option of this tool but --help
 // takes a value, either as the next argument or after "=".
 std::vector<Option> SplitOptions(const std::vector<std::string>& arguments,
-                                 const std::vector<OptionSpec>& specs, const std::string& command,
+                                 const std::vector<KnownOption>& known, const std::string& command,
                                  bool& helpRequested) {
     std::vector<Option> options;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -86,22 +87,22 @@ std::vector<Option> SplitOptions(const std::vector<std::string>& arguments,
 
         std::string_view given = argument;
         std::optional<std::string> attachedValue;
-        const OptionSpec* found = nullptr;
+        const KnownOption* found = nullptr;
         if (given.starts_with("--")) {
             const std::size_t equals = given.find('=');
             const std::string_view name = given.substr(2, equals - 2);
             if (equals != std::string_view::npos) {
                 attachedValue = std::string(given.substr(equals + 1));
             }
-            for (const OptionSpec& spec : specs) {
-                if (spec.longName == name) {
-                    found = &spec;
+            for (const KnownOption& candidate : known) {
+                if (candidate.longName == name) {
+                    found = &candidate;
                 }
             }
         } else if (given.size() == 2) {
-            for (const OptionSpec& spec : specs) {
-                if (spec.shortName != '\0' && spec.shortName == given[1]) {
-                    found = &spec;
+            for (const KnownOption& candidate : known) {
+                if (candidate.shortName != '\0' && candidate.shortName == given[1]) {
+                    found = &candidate;
                 }
             }
         }

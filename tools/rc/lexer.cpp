@@ -45,6 +45,7 @@ public:
         : text(text_), fileName(fileName_) {}
 
     std::vector<Token> Run() {
+        SkipByteOrderMark();
         while (SkipSpaceAndComments()) {
             const std::size_t tokenCount = tokens.size();
             Token invalid = Start(TokenKind::Invalid);
@@ -112,6 +113,16 @@ private:
             }
         }
         return false;
+    }
+
+    // Editors may start a UTF-8 file with a byte-order mark; UTF-16 text is refused by name
+    // rather than as a stray byte.
+    void SkipByteOrderMark() {
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+            pos = 3;
+        } else if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+            throw CompileError(Here(), "the file is UTF-16 text; save it as UTF-8");
+        }
     }
 
     void SkipRestOfLine() {

@@ -17,22 +17,12 @@ raster::PixelFormat FormatFor(int bitsPerPixel) {
     }
 }
 
-raster::PixelTarget PixelsOf(std::uint8_t* base, int width, int height, std::ptrdiff_t stride,
-                             Bitmap::Layout layout, raster::PixelFormat format) {
-    if (layout == Bitmap::Layout::TopDown) {
-        return raster::PixelTarget{base, width, height, stride, format};
-    }
-    return raster::PixelTarget{base + (height - 1) * stride, width, height, -stride, format};
-}
-
 } // namespace
 
 Bitmap::Bitmap(int pixelWidth, int pixelHeight, int bits, Layout rowLayout, bool isDib,
                std::ptrdiff_t rowBytes, std::unique_ptr<std::uint32_t[]> pixels)
     : GdiObject(objectKind), width(pixelWidth), height(pixelHeight), bitsPerPixel(bits),
-      layout(rowLayout), dibSection(isDib), stride(rowBytes), storage(std::move(pixels)),
-      pixelTarget(PixelsOf(reinterpret_cast<std::uint8_t*>(storage.get()), width, height, stride,
-                           layout, FormatFor(bitsPerPixel))) {}
+      layout(rowLayout), dibSection(isDib), stride(rowBytes), storage(std::move(pixels)) {}
 
 std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPerPixel, Layout layout,
                                        bool isDibSection) {
@@ -59,6 +49,15 @@ std::unique_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPerPixel, 
     return std::unique_ptr<Bitmap>(new Bitmap(width, height, bitsPerPixel, layout, isDibSection,
                                               static_cast<std::ptrdiff_t>(rowBytes),
                                               std::move(pixels)));
+}
+
+raster::PixelTarget Bitmap::Target() const {
+    auto* base = reinterpret_cast<std::uint8_t*>(storage.get());
+    if (layout == Layout::TopDown) {
+        return raster::PixelTarget{base, width, height, stride, FormatFor(bitsPerPixel)};
+    }
+    return raster::PixelTarget{base + (height - 1) * stride, width, height, -stride,
+                               FormatFor(bitsPerPixel)};
 }
 
 BITMAP Bitmap::Description() const {

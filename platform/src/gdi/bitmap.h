@@ -30,8 +30,7 @@ public:
     static std::unique_ptr<Bitmap> Create(int width, int height, int bitsPerPixel, Layout layout,
                                           bool isDibSection);
 
-    // Fixed for the bitmap's life: its memory never moves.
-    raster::PixelTarget Target() const { return pixelTarget; }
+    raster::PixelTarget Target() const;
     BITMAP Description() const;
     void* Bits() const { return storage.get(); }
     bool IsDibSection() const { return dibSection; }
@@ -51,7 +50,6 @@ private:
     bool dibSection;
     std::ptrdiff_t stride;
     std::unique_ptr<std::uint32_t[]> storage;
-    raster::PixelTarget pixelTarget;
 };
 
 } // namespace win32::gdi

@@ -38,17 +38,17 @@ DeviceContext::DeviceContext(Target drawsInto) : GdiObject(objectKind), target(d
 }
 
 raster::PixelTarget DeviceContext::SurfacePixels() const {
-    // The desktop is not ours to draw on: the screen context takes drawing and keeps none.
-    if (target == Target::Window && surface != nullptr && surface->width > 0 &&
-        surface->height > 0 &&
-        surface->pixels.size() ==
+    // The screen is not ours to draw on: its context takes drawing and keeps none.
+    if (target != Target::Window || surface == nullptr || surface->width <= 0 ||
+        surface->height <= 0 ||
+        surface->pixels.size() !=
             static_cast<std::size_t>(surface->width) * static_cast<std::size_t>(surface->height)) {
-        return raster::PixelTarget{reinterpret_cast<std::uint8_t*>(surface->pixels.data()),
-                                   surface->width, surface->height,
-                                   static_cast<std::ptrdiff_t>(surface->width) * 4,
-                                   raster::PixelFormat::Xrgb32};
+        return raster::PixelTarget{};
     }
-    return raster::PixelTarget{};
+    // Read at every call: the window manager resizes the surface with the client area.
+    return raster::PixelTarget{
+        reinterpret_cast<std::uint8_t*>(surface->pixels.data()), surface->width, surface->height,
+        static_cast<std::ptrdiff_t>(surface->width) * 4, raster::PixelFormat::Xrgb32};
 }
 
 HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
@@ -80,6 +80,7 @@ HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
         if (exclusive) {
             bitmap->selectedInto = &context;
         }
+        context.bitmapPixels = bitmap->Target();
         return Replace(context.bitmap, handle, bitmap);
     }
     case ObjectKind::DeviceContext:
@@ -97,6 +98,7 @@ void ReleaseSelections(DeviceContext& context) {
     Drop(context.brush);
     Drop(context.font);
     Drop(context.bitmap);
+    context.bitmapPixels = raster::PixelTarget{};
 }
 
 } // namespace win32::gdi

@@ -26,12 +26,8 @@ public:
     // context, the stock 1x1 monochrome bitmap) selected.
     explicit DeviceContext(Target drawsInto);
 
-    // Where drawing lands. Inline for memory contexts, which take nearly all the drawing.
     raster::PixelTarget Pixels() const {
-        if (target == Target::Memory) {
-            return bitmap.object != nullptr ? bitmap.object->Target() : raster::PixelTarget{};
-        }
-        return SurfacePixels();
+        return target == Target::Memory ? bitmapPixels : SurfacePixels();
     }
 
     // The current objects, each with the handle it was selected by. The pointers stay valid
@@ -53,13 +49,15 @@ public:
     Selection<Font> font;
     Selection<Bitmap> bitmap;
 
+    // The selected bitmap's pixels, kept at selection: a bitmap's memory never moves.
+    raster::PixelTarget bitmapPixels;
+
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0};
 
 private:
-    // The pixels of a window or screen context.
     raster::PixelTarget SurfacePixels() const;
 };
 

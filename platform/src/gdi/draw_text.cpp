@@ -143,9 +143,9 @@ std::vector<Line> LayOut(FontFace& face, const Layout& layout, std::string_view 
     return lines;
 }
 
-void DrawLine(const DeviceContext& context, FontFace& face, const Layout& layout,
-              const raster::PixelTarget& pixels, const Line& line, std::int64_t left,
-              std::int64_t top, const Extent& clip) {
+void DrawLaidLine(const DeviceContext& context, FontFace& face, const Layout& layout,
+                  const raster::PixelTarget& pixels, const Line& line, std::int64_t left,
+                  std::int64_t top, const Extent& clip) {
     const std::int64_t width = LineWidth(face, layout, line.text);
     if (context.backgroundMode == OPAQUE) {
         raster::FillRect(pixels, raster::Clip(pixels, clip),
@@ -245,7 +245,7 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) 
         } else if ((format & DT_RIGHT) != 0) {
             left = box.right - width;
         }
-        DrawLine(*context, *face, layout, pixels, line, left, lineTop, clip);
+        DrawLaidLine(*context, *face, layout, pixels, line, left, lineTop, clip);
         lineTop += lineHeight;
     }
     // With DT_VCENTER or DT_BOTTOM the answer is where the text ends below the top.

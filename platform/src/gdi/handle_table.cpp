@@ -72,15 +72,16 @@ void HandleTable::EraseAll() {
     }
 }
 
-HandleTable& Objects() {
+void RefuseHandle() {
+    SetLastError(ERROR_INVALID_HANDLE);
+}
+
+HandleTable& CreateObjectTable() {
     // Never destroyed: fonts release FreeType faces when they go, and at exit the order of
     // static destructors would not promise that FreeType is still there.
-    static HandleTable* const table = [] {
-        auto* created = new HandleTable;
-        AddStockObjects(*created);
-        return created;
-    }();
-    return *table;
+    auto* created = new HandleTable;
+    AddStockObjects(*created);
+    return *created;
 }
 
 namespace {

@@ -56,8 +56,12 @@ private:
     int liveCount = 0;
 };
 
-// The process's one table.
-HandleTable& Objects();
+// The process's one table, made with the stock objects in it on first use.
+HandleTable& CreateObjectTable();
+inline HandleTable& Objects() {
+    static HandleTable& table = CreateObjectTable();
+    return table;
+}
 
 inline GdiObject* HandleTable::Find(HGDIOBJ handle) const {
     const Slot* slot = SlotOf(handle);
@@ -87,12 +91,15 @@ inline const HandleTable::Slot* HandleTable::SlotOf(HGDIOBJ handle) const {
     return &slot;
 }
 
+// Sets ERROR_INVALID_HANDLE; kept out of line so that lookups stay small enough to inline.
+[[gnu::cold, gnu::noinline]] void RefuseHandle();
+
 // Looks a handle up as an object of type T; sets ERROR_INVALID_HANDLE when it names none.
 template <class T>
-T* Resolve(HGDIOBJ handle) {
+inline T* Resolve(HGDIOBJ handle) {
     T* object = Objects().Find<T>(handle);
-    if (object == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    if (object == nullptr) [[unlikely]] {
+        RefuseHandle();
     }
     return object;
 }

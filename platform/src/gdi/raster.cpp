@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace win32::gdi::raster {
@@ -11,20 +10,16 @@ namespace win32::gdi::raster {
 static_assert(std::endian::native == std::endian::little,
               "32-bit pixels are stored as native 0x00RRGGBB values that must read as B, G, R");
 
+using detail::MonoFromRgb;
+using detail::PixelAddress;
+using detail::WritePixel;
+
 namespace {
 
 __extension__ typedef __int128 WideInt;
 
 constexpr Rgb white = 0xFFFFFF;
 constexpr std::uint32_t allBits = 0xFFFFFFFF;
-
-std::uint8_t* PixelAddress(const PixelTarget& target, std::int64_t x, std::int64_t y) {
-    return target.topRow + static_cast<std::ptrdiff_t>(y) * target.stride +
-           static_cast<std::ptrdiff_t>(x) * BytesPerPixel(target.format);
-}
-
-using detail::MonoFromRgb;
-using detail::WritePixel;
 
 Rgb ReadPixelAt(PixelFormat format, const std::uint8_t* address) {
     switch (format) {
@@ -47,30 +42,26 @@ int ToInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
-// A colour whose pixels are one byte value repeated, so a run of them is a memset: everything on
-// a monochrome target, and the greys (black and white among them) of a 24-bit one.
-bool FillsWithOneByte(PixelFormat format, Rgb colour, std::uint8_t& byte) {
-    if (format == PixelFormat::Mono8) {
-        byte = MonoFromRgb(colour);
-        return true;
-    }
-    byte = static_cast<std::uint8_t>(colour);
-    return format == PixelFormat::Bgr24 && byte == static_cast<std::uint8_t>(colour >> 8) &&
-           byte == static_cast<std::uint8_t>(colour >> 16);
-}
-
 void FillRow(PixelFormat format, std::uint8_t* row, int count, Rgb colour) {
-    std::uint8_t byte = 0;
-    if (FillsWithOneByte(format, colour, byte)) {
-        std::memset(row, byte,
-                    static_cast<std::size_t>(count) *
-                        static_cast<std::size_t>(BytesPerPixel(format)));
-    } else if (format == PixelFormat::Xrgb32) {
-        std::fill_n(reinterpret_cast<std::uint32_t*>(row), count, colour);
-    } else {
+    switch (format) {
+    case PixelFormat::Mono8:
+        std::memset(row, MonoFromRgb(colour), static_cast<std::size_t>(count));
+        break;
+    case PixelFormat::Bgr24: {
+        const auto blue = static_cast<std::uint8_t>(colour);
+        if (blue == static_cast<std::uint8_t>(colour >> 8) &&
+            blue == static_cast<std::uint8_t>(colour >> 16)) {
+            std::memset(row, blue, static_cast<std::size_t>(count) * 3);
+            break;
+        }
         for (int i = 0; i < count; ++i) {
             WritePixel(format, row + static_cast<std::ptrdiff_t>(i) * 3, colour);
         }
+        break;
+    }
+    case PixelFormat::Xrgb32:
+        std::fill_n(reinterpret_cast<std::uint32_t*>(row), count, colour);
+        break;
     }
 }
 
@@ -112,22 +103,6 @@ SourceCopy CopyBlock(const PixelTarget& source, const Extent& block) {
     return copy;
 }
 
-// 24-bit pixels widened to 32-bit ones, as every paint copies a 24-bit canvas to a window: two
-// pixels from one unaligned 8-byte read, which stays inside the row while a third pixel follows.
-void WidenBgr24Row(std::uint8_t* destination, const std::uint8_t* source, int count) {
-    int i = 0;
-    for (; i + 3 <= count; i += 2) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, source + static_cast<std::ptrdiff_t>(i) * 3, sizeof bytes);
-        const std::uint64_t pair = (bytes & 0xFFFFFF) | ((bytes << 8) & 0xFFFFFF00000000);
-        std::memcpy(destination + static_cast<std::ptrdiff_t>(i) * 4, &pair, sizeof pair);
-    }
-    for (; i < count; ++i) {
-        WritePixel(PixelFormat::Xrgb32, destination + static_cast<std::ptrdiff_t>(i) * 4,
-                   ReadPixelAt(PixelFormat::Bgr24, source + static_cast<std::ptrdiff_t>(i) * 3));
-    }
-}
-
 void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
              const std::uint8_t* source, int count) {
     if (to == from) {
@@ -135,8 +110,23 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
                      static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(to)));
         return;
     }
+    // The two colour conversions of every paint get loops of their own.
     if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
-        WidenBgr24Row(destination, source, count);
+        auto* out = reinterpret_cast<std::uint32_t*>(destination);
+        for (int i = 0; i < count; ++i, source += 3) {
+            out[i] = static_cast<std::uint32_t>(source[0]) |
+                     static_cast<std::uint32_t>(source[1]) << 8 |
+                     static_cast<std::uint32_t>(source[2]) << 16;
+        }
+        return;
+    }
+    if (to == PixelFormat::Bgr24 && from == PixelFormat::Xrgb32) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source);
+        for (int i = 0; i < count; ++i, destination += 3) {
+            destination[0] = static_cast<std::uint8_t>(in[i]);
+            destination[1] = static_cast<std::uint8_t>(in[i] >> 8);
+            destination[2] = static_cast<std::uint8_t>(in[i] >> 16);
+        }
         return;
     }
     const int toBytes = BytesPerPixel(to);
@@ -193,48 +183,6 @@ void TransferGeneral(const PixelTarget& destination, const Extent& area, const P
     }
 }
 
-// A colour's three channels in the 16-bit lanes of one 64-bit value (blue lowest), so that one
-// multiplication weighs all three: no lane of a coverage blend exceeds 16 bits.
-inline std::uint64_t SpreadChannels(Rgb colour) {
-    return (colour & 0xFF) | static_cast<std::uint64_t>((colour >> 8) & 0xFF) << 16 |
-           static_cast<std::uint64_t>((colour >> 16) & 0xFF) << 32;
-}
-
-inline Rgb GatherChannels(std::uint64_t lanes) {
-    return static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
-}
-
-// Each channel of `over` laid on `below` with a coverage of `alpha` out of 255, rounded as
-// (over * alpha + below * (255 - alpha) + 127) / 255. The sum t stays below 65535 in every
-// lane, where t / 255 equals (t + 1 + (t >> 8)) >> 8.
-inline Rgb Mix(std::uint64_t over, Rgb below, unsigned alpha) {
-    constexpr std::uint64_t ones = 0x0000000100010001;
-    constexpr std::uint64_t lowBytes = 0x000000FF00FF00FF;
-    const std::uint64_t sum = over * alpha + SpreadChannels(below) * (255 - alpha) + 127 * ones;
-    return GatherChannels((sum + ones + ((sum >> 8) & lowBytes)) >> 8);
-}
-
-// A row of coverage values blended in `colour` over `count` pixels of one format. Monochrome
-// pixels take the colour where the coverage is at least half.
-template <PixelFormat format>
-void BlendRow(std::uint8_t* pixel, const std::uint8_t* values, std::int64_t count, Rgb colour) {
-    constexpr int bytesPerPixel = BytesPerPixel(format);
-    const std::uint64_t over = SpreadChannels(colour);
-    for (std::int64_t column = 0; column < count; ++column, pixel += bytesPerPixel) {
-        const unsigned alpha = values[column];
-        if (alpha == 0) {
-            continue;
-        }
-        if (alpha == 255 || format == PixelFormat::Mono8) {
-            if (alpha >= 128) {
-                WritePixel(format, pixel, colour);
-            }
-            continue;
-        }
-        WritePixel(format, pixel, Mix(over, ReadPixelAt(format, pixel), alpha));
-    }
-}
-
 } // namespace
 
 bool PixelTarget::SharesMemoryWith(const PixelTarget& other) const {
@@ -282,22 +230,20 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
         return;
     }
     const int count = ToInt(visible.right - visible.left);
-    std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
-    FillRow(target.format, first, count, colour);
-    // Rows that are stores alone are filled in place: reading the first row back to copy it
-    // would cost more. Other 24-bit colours are copied from the first row.
-    std::uint8_t byte = 0;
-    const bool storesOnly =
-        FillsWithOneByte(target.format, colour, byte) || target.format == PixelFormat::Xrgb32;
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(count) * static_cast<std::size_t>(BytesPerPixel(target.format));
-    for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
-        std::uint8_t* row = PixelAddress(target, visible.left, y);
-        if (storesOnly) {
-            FillRow(target.format, row, count, colour);
-        } else {
-            std::memcpy(row, first, rowBytes);
+    const bool grey =
+        ((colour >> 16) & 0xFF) == (colour & 0xFF) && ((colour >> 8) & 0xFF) == (colour & 0xFF);
+    if (target.format == PixelFormat::Bgr24 && !grey) {
+        // Three-byte colours are laid out once and the row is copied.
+        std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
+        FillRow(target.format, first, count, colour);
+        const std::size_t rowBytes = static_cast<std::size_t>(count) * 3;
+        for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
+            std::memcpy(PixelAddress(target, visible.left, y), first, rowBytes);
         }
+        return;
+    }
+    for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
+        FillRow(target.format, PixelAddress(target, visible.left, y), count, colour);
     }
 }
 
@@ -401,26 +347,35 @@ void BlendCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x
     if (visible.IsEmpty()) {
         return;
     }
-    // The format is chosen once, not for every pixel: text is drawn a glyph at a time.
-    const auto blendRows = [&](auto format) {
-        for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
-            const std::uint8_t* values = coverage.values +
-                                         static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
-                                         (visible.left - x);
-            BlendRow<decltype(format)::value>(PixelAddress(target, visible.left, row), values,
-                                              visible.right - visible.left, colour);
+    const unsigned red = (colour >> 16) & 0xFF;
+    const unsigned green = (colour >> 8) & 0xFF;
+    const unsigned blue = colour & 0xFF;
+    const int bytesPerPixel = BytesPerPixel(target.format);
+    for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
+        const std::uint8_t* values = coverage.values +
+                                     static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
+                                     (visible.left - x);
+        std::uint8_t* pixel = PixelAddress(target, visible.left, row);
+        for (std::int64_t column = visible.left; column < visible.right;
+             ++column, ++values, pixel += bytesPerPixel) {
+            const unsigned alpha = *values;
+            if (alpha == 0) {
+                continue;
+            }
+            if (alpha == 255 || target.format == PixelFormat::Mono8) {
+                if (alpha >= 128) {
+                    WritePixel(target.format, pixel, colour);
+                }
+                continue;
+            }
+            const Rgb under = ReadPixelAt(target.format, pixel);
+            const auto mix = [alpha](unsigned over, unsigned below) {
+                return (over * alpha + below * (255 - alpha) + 127) / 255;
+            };
+            WritePixel(target.format, pixel,
+                       mix(red, (under >> 16) & 0xFF) << 16 | mix(green, (under >> 8) & 0xFF) << 8 |
+                           mix(blue, under & 0xFF));
         }
-    };
-    switch (target.format) {
-    case PixelFormat::Mono8:
-        blendRows(std::integral_constant<PixelFormat, PixelFormat::Mono8>{});
-        break;
-    case PixelFormat::Bgr24:
-        blendRows(std::integral_constant<PixelFormat, PixelFormat::Bgr24>{});
-        break;
-    case PixelFormat::Xrgb32:
-        blendRows(std::integral_constant<PixelFormat, PixelFormat::Xrgb32>{});
-        break;
     }
 }
 

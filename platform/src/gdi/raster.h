@@ -15,15 +15,7 @@ namespace win32::gdi::raster {
 enum class PixelFormat : std::uint8_t { Mono8, Bgr24, Xrgb32 };
 
 constexpr int BytesPerPixel(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        return 1;
-    case PixelFormat::Bgr24:
-        return 3;
-    case PixelFormat::Xrgb32:
-        return 4;
-    }
-    return 4;
+    return format == PixelFormat::Mono8 ? 1 : (format == PixelFormat::Bgr24 ? 3 : 4);
 }
 
 // A view of pixel memory. `topRow` is the first byte of the top row; `stride` is the distance in
@@ -41,10 +33,10 @@ struct PixelTarget {
 
 // A colour as 0x00RRGGBB.
 using Rgb = std::uint32_t;
-inline Rgb RgbFromColorRef(std::uint32_t colorRef) {
+constexpr Rgb RgbFromColorRef(std::uint32_t colorRef) {
     return ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
 }
-inline std::uint32_t ColorRefFromRgb(Rgb colour) {
+constexpr std::uint32_t ColorRefFromRgb(Rgb colour) {
     return RgbFromColorRef(colour);
 }
 
@@ -69,43 +61,9 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
 // Inverts every bit of each pixel in the area.
 void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& area);
 
-namespace detail {
-// Monochrome targets take the nearer of black and white.
-inline std::uint8_t MonoFromRgb(Rgb colour) {
-    const unsigned sum = ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF);
-    return sum >= 384 ? 1 : 0;
-}
-
-// Writes one pixel at an address inside a target, which the caller has clipped.
-inline void WritePixel(PixelFormat format, std::uint8_t* address, Rgb colour) {
-    switch (format) {
-    case PixelFormat::Mono8:
-        *address = MonoFromRgb(colour);
-        break;
-    case PixelFormat::Bgr24:
-        address[0] = static_cast<std::uint8_t>(colour);
-        address[1] = static_cast<std::uint8_t>(colour >> 8);
-        address[2] = static_cast<std::uint8_t>(colour >> 16);
-        break;
-    case PixelFormat::Xrgb32:
-        *reinterpret_cast<std::uint32_t*>(address) = colour;
-        break;
-    }
-}
-} // namespace detail
-
-// False when the point lies outside the target. Inline, as a frame sets thousands of single
-// pixels and the call would cost more than the write.
-inline bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour) {
-    if (x < 0 || y < 0 || x >= target.width || y >= target.height || target.topRow == nullptr) {
-        return false;
-    }
-    detail::WritePixel(target.format,
-                       target.topRow + static_cast<std::ptrdiff_t>(y) * target.stride +
-                           static_cast<std::ptrdiff_t>(x) * BytesPerPixel(target.format),
-                       colour);
-    return true;
-}
+// False when the point lies outside the target. Inline: single pixels are drawn thousands of
+// times a frame.
+inline bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour);
 bool ReadPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb& colour);
 
 // A line pattern: `onLength` pixels drawn in the colour, then `offLength` pixels of the gap,
@@ -168,6 +126,45 @@ struct BlockTransfer {
 };
 void Transfer(const PixelTarget& destination, const Extent& clip, const PixelTarget* source,
               const BlockTransfer& transfer);
+
+namespace detail {
+
+inline std::uint8_t* PixelAddress(const PixelTarget& target, std::int64_t x, std::int64_t y) {
+    return target.topRow + static_cast<std::ptrdiff_t>(y) * target.stride +
+           static_cast<std::ptrdiff_t>(x) * BytesPerPixel(target.format);
+}
+
+// Monochrome targets take the nearer of black and white.
+inline std::uint8_t MonoFromRgb(Rgb colour) {
+    const unsigned sum = ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF);
+    return sum >= 384 ? 1 : 0;
+}
+
+inline void WritePixel(PixelFormat format, std::uint8_t* address, Rgb colour) {
+    switch (format) {
+    case PixelFormat::Mono8:
+        *address = MonoFromRgb(colour);
+        break;
+    case PixelFormat::Bgr24:
+        address[0] = static_cast<std::uint8_t>(colour);
+        address[1] = static_cast<std::uint8_t>(colour >> 8);
+        address[2] = static_cast<std::uint8_t>(colour >> 16);
+        break;
+    case PixelFormat::Xrgb32:
+        *reinterpret_cast<std::uint32_t*>(address) = colour;
+        break;
+    }
+}
+
+} // namespace detail
+
+inline bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour) {
+    if (x < 0 || y < 0 || x >= target.width || y >= target.height || target.topRow == nullptr) {
+        return false;
+    }
+    detail::WritePixel(target.format, detail::PixelAddress(target, x, y), colour);
+    return true;
+}
 
 } // namespace win32::gdi::raster
 

@@ -6,7 +6,7 @@
 
 namespace win32::internal {
 
-// Paints nothing but makes the update region valid, so WM_PAINT stops coming.
+// BeginPaint and EndPaint: the update region becomes valid and the erased background shows.
 LRESULT PaintByDefault(HWND window);
 // Fills the area being erased with the class background brush; nonzero when it did.
 LRESULT EraseBackgroundByDefault(HWND window, HDC dc);

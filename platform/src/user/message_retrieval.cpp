@@ -11,8 +11,9 @@ namespace {
 // The thread's own messages only, as Win32 spells it for GetMessageA and PeekMessageA.
 const HWND threadMessagesOnly = reinterpret_cast<HWND>(-1);
 
+// Called on every pump of a frame loop: walks the table without copying it.
 bool TakePaintMessage(const MessageQueue& queue, const MessageFilter& filter, MSG& message) {
-    for (HWND window : AllWindows()) {
+    for (HWND window : WindowsInCreationOrder()) {
         const auto record = LookUpWindow(window);
         if (record && record->queue.get() == &queue && NeedsPaint(*record) &&
             filter.Accepts(window, WM_PAINT)) {

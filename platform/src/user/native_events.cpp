@@ -83,8 +83,8 @@ void NativeMoved(HWND window, int x, int y) {
 }
 
 void NativeDisplayLost(const char* reason) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
-                 reason != nullptr ? reason : "lost the connection to the display");
+    std::fprintf(stderr, "%s: lost the display: %s\n", program_invocation_short_name,
+                 reason != nullptr ? reason : "the connection closed");
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }

@@ -1,5 +1,4 @@
 target_sources(tessivane-win32 PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/default_painting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/default_window_procedure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_state.cpp
@@ -8,6 +7,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_retrieval.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native_events.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rectangles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
@@ -19,6 +19,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/window_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_hierarchy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_manager_state.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_position.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_surface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_table.cpp

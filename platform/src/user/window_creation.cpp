@@ -7,6 +7,7 @@
 #include "user/window_class.h"
 #include "user/window_destruction.h"
 #include "user/window_geometry.h"
+#include "user/window_menu.h"
 #include "user/window_table.h"
 #include "user/wrapping_arithmetic.h"
 
@@ -95,6 +96,10 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         SetLastError(ERROR_TLW_WITH_WSCHILD);
         return nullptr;
     }
+    if (!child && menu != nullptr && !IsMenu(menu)) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return nullptr;
+    }
 
     auto record = std::make_shared<WindowRecord>();
     record->windowClass = windowClass;
@@ -108,7 +113,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (child) {
         record->childId = reinterpret_cast<LONG_PTR>(menu);
     } else {
-        record->menu = menu;
+        record->menu = menu != nullptr ? menu : LoadClassMenu(*record);
     }
     record->extraBytes.assign(static_cast<std::size_t>(windowClass->windowExtraBytes), 0);
     record->queue = CurrentThreadQueue();

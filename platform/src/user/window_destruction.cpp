@@ -4,6 +4,7 @@
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/message_queue.h"
+#include "user/window_menu.h"
 #include "user/window_table.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ void ReleaseWindow(HWND window) {
     if (record->nativeWindowOpen) {
         record->nativeWindowOpen = false;
         display::Driver().CloseWindow(window);
+    }
+    if (record->IsTopLevel()) {
+        DestroyMenuOfWindow(*record);
     }
     for (HWND other : AllWindows()) {
         const auto owned = LookUpWindow(other);

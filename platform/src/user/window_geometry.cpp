@@ -32,15 +32,15 @@ RECT WindowRectOnScreen(const WindowRecord& record) {
 }
 
 display::NativeWindowSpec NativeSpecOf(const WindowRecord& record) {
-    display::NativeWindowSpec spec;
-    spec.window = record.handle;
-    spec.style = record.style;
-    spec.exStyle = record.exStyle;
-    spec.title = record.title;
-    spec.windowRect = record.windowRect;
-    spec.clientSize = ClientSizeOf(record);
-    spec.menu = record.menu;
-    return spec;
+    display::NativeWindowSpec native;
+    native.window = record.handle;
+    native.style = record.style;
+    native.exStyle = record.exStyle;
+    native.title = record.title;
+    native.windowRect = record.windowRect;
+    native.clientSize = ClientSizeOf(record);
+    native.menu = record.menu;
+    return native;
 }
 
 } // namespace win32::internal

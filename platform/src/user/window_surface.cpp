@@ -29,7 +29,8 @@ void ResizeKeepingPixels(Surface& surface, int width, int height) {
     Surface resized;
     resized.Resize(width, height, unpaintedPixel);
     const int keptWidth = std::min(width, surface.width);
-    const int keptHeight = std::min(height, surface.height);
+    // A surface without columns, before or after, has no pixels to keep in any row.
+    const int keptHeight = keptWidth > 0 ? std::min(height, surface.height) : 0;
     for (int row = 0; row < keptHeight; ++row) {
         std::memcpy(
             &resized.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)],

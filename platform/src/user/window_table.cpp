@@ -109,6 +109,10 @@ std::vector<HWND> AllWindows() {
     return TheTable().creationOrder;
 }
 
+const std::vector<HWND>& WindowsInCreationOrder() {
+    return TheTable().creationOrder;
+}
+
 int CountWindows() {
     return static_cast<int>(TheTable().creationOrder.size());
 }

@@ -25,6 +25,8 @@ void RemoveWindow(HWND window);
 
 // The handles of all live windows in creation order: a copy, safe to walk while windows die.
 std::vector<HWND> AllWindows();
+// The same without a copy, for a walk that calls no window procedure.
+const std::vector<HWND>& WindowsInCreationOrder();
 int CountWindows();
 void ClearWindowTable();
 

@@ -29,6 +29,7 @@ GtkMessageBox::GtkMessageBox(GtkWindow* owner, const std::string& text, const st
             gtk_image_new_from_icon_name(style.iconName, GTK_ICON_SIZE_DIALOG));
         G_GNUC_END_IGNORE_DEPRECATIONS
     }
+    g_signal_connect_after(dialog, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), this);
     g_signal_connect(dialog, "destroy", G_CALLBACK(OnDestroy), this);
     if (!style.closable) {
@@ -56,6 +57,13 @@ void GtkMessageBox::OnResponse(GtkDialog* dialog, gint response, gpointer self) 
     auto* box = static_cast<GtkMessageBox*>(self);
     box->Answer(response);
     gtk_widget_hide(GTK_WIDGET(dialog));
+}
+
+void GtkMessageBox::OnRealize(GtkWidget* widget, gpointer self) {
+    // A Win32 box can be moved and closed (unless it is a Yes/No box), nothing more.
+    const bool closable = MessageBoxStyleFor(static_cast<GtkMessageBox*>(self)->type).closable;
+    gdk_window_set_functions(gtk_widget_get_window(widget),
+                             GdkWMFunction(GDK_FUNC_MOVE | (closable ? GDK_FUNC_CLOSE : 0)));
 }
 
 gboolean GtkMessageBox::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer) {

@@ -20,6 +20,7 @@ public:
     int Result() const override { return result; }
 
 private:
+    static void OnRealize(GtkWidget* widget, gpointer self);
     static void OnResponse(GtkDialog* dialog, gint response, gpointer self);
     static gboolean OnDeleteEvent(GtkWidget* widget, GdkEvent* event, gpointer self);
     static void OnDestroy(GtkWidget* widget, gpointer self);

@@ -1,5 +1,4 @@
-# The GTK 3 driver, built where display/sources.cmake found what it needs (display/no_gtk_driver.cpp
-# stands in otherwise).
+# The GTK 3 driver, built where GTK 3 was found (display/no_gtk_driver.cpp stands in otherwise).
 if(TESSIVANE_GTK_DRIVER)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
     target_sources(tessivane-win32 PRIVATE

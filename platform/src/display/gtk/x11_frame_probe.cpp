@@ -14,7 +14,7 @@ namespace {
 
 // A window manager that offers the request answers within milliseconds; this only bounds the
 // wait for one that offers it and then ignores it.
-constexpr std::chrono::milliseconds answerTimeout{300};
+constexpr std::chrono::milliseconds answerTimeout{200};
 
 // The _MOTIF_WM_HINTS property: flags, functions, decorations, input mode, status.
 constexpr long motifFunctionsFlag = 1;

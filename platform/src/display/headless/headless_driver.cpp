@@ -98,7 +98,7 @@ public:
     }
 
     void OpenWindow(const NativeWindowSpec&) override {}
-    void CloseWindow(HWND window) override { TheScript().presented.erase(window); }
+    void CloseWindow(HWND window) override { headless::RememberClosedWindow(window); }
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
     void SetTitle(HWND, const std::string&) override {}

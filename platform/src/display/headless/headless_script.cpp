@@ -14,6 +14,7 @@ void ResetScript() {
     script.pumpHook = nullptr;
     script.messageBoxHook = nullptr;
     script.presented.clear();
+    script.closedWindows.clear();
     std::lock_guard lock(script.eventsMutex);
     script.events.clear();
 }
@@ -21,6 +22,19 @@ void ResetScript() {
 const internal::ResetHook headlessReset{internal::ResetStage::Display, &ResetScript};
 
 } // namespace
+
+void RememberClosedWindow(HWND window) {
+    constexpr std::size_t closedWindowsKept = 16;
+    Script& script = TheScript();
+    if (script.presented.count(window) == 0) {
+        return;
+    }
+    script.closedWindows.push_back(window);
+    if (script.closedWindows.size() > closedWindowsKept) {
+        script.presented.erase(script.closedWindows.front());
+        script.closedWindows.pop_front();
+    }
+}
 
 void InjectEvent(const InjectedEvent& event) {
     Script& script = TheScript();

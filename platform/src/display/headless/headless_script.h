@@ -7,6 +7,7 @@
 
 #include <win32_test.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -33,7 +34,9 @@ struct Script {
     std::function<void()> pumpHook;
     std::function<bool(const win32test::MessageBoxRecord&)> messageBoxHook;
     int openMessageBoxes = 0;
+    // Kept after a window closes, so a test can look at what a finished program showed.
     std::map<HWND, PresentedWindow> presented;
+    std::deque<HWND> closedWindows;
 
     // Injections may come from another thread than the pump's.
     std::mutex eventsMutex;
@@ -41,6 +44,8 @@ struct Script {
 };
 
 Script& TheScript();
+// Forgets the oldest closed windows' pixels beyond a few, so a long run does not pile them up.
+void RememberClosedWindow(HWND window);
 // Queues a native event for the next pump and wakes a waiting one.
 void InjectEvent(const InjectedEvent& event);
 

@@ -1,0 +1,406 @@
+// Drives GDI with any sequence of calls: DIB sections and compatible bitmaps of any size and
+// depth, memory, window and screen device contexts, pens, brushes and stock objects selected
+// into any context, every drawing primitive with any coordinates and colours, block transfers
+// between any two contexts (a context with itself included) and deletes in any order, with
+// live, stale, wrong-kind and made-up handles.
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "handle_pool.h"
+#include "headless_display.h"
+
+#include <win32_test.h>
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <map>
+
+namespace {
+
+constexpr int maxActions = 120;
+// Large enough for the GDI records GetObjectA fills; any size up to it may be asked for.
+constexpr std::size_t recordBufferSize = 64;
+constexpr unsigned char canary = 0xA5;
+// Bitmaps the layer would really allocate are kept this small, so one input stays fast and a
+// few of them fit in memory; requests far beyond it still go through unchanged, to see them
+// refused.
+constexpr std::uint64_t allocatedBytesLimit = 4u << 20;
+constexpr std::uint64_t refusedBytes = 1u << 30;
+constexpr char className[] = "GdiFuzzWindow";
+
+struct DibSection {
+    void* bits;
+    LONG width;
+    LONG height;
+    WORD bitCount;
+};
+
+struct Session {
+    explicit Session(FuzzInput& in) : input(in) {}
+    FuzzInput& input;
+    HandlePool handles;
+    std::map<HDC, HWND> windowContexts;     // from GetDC, with the window they came from
+    std::map<HGDIOBJ, DibSection> sections; // as CreateDIBSection described them
+};
+
+HDC PickDc(Session& session) {
+    return session.handles.Pick<HDC>(session.input, HandleKind::DeviceContext);
+}
+
+HGDIOBJ PickObject(Session& session) {
+    return session.handles.Pick<HGDIOBJ>(session.input, HandleKind::GdiObject);
+}
+
+HWND PickWindow(Session& session) {
+    return session.handles.Pick<HWND>(session.input, HandleKind::Window);
+}
+
+COLORREF AnyColour(FuzzInput& in) {
+    return in.Flag() ? in.OneOf<COLORREF>({RGB(0, 0, 0), RGB(255, 255, 255), CLR_INVALID})
+                     : in.Integer<COLORREF>();
+}
+
+DWORD AnyRasterOperation(FuzzInput& in) {
+    if (in.Flag()) {
+        return in.OneOf<DWORD>({SRCCOPY, SRCPAINT, SRCAND, SRCINVERT, NOTSRCCOPY, DSTINVERT,
+                                PATCOPY, BLACKNESS, WHITENESS});
+    }
+    return in.Integer<DWORD>();
+}
+
+int AnyCoordinate(FuzzInput& in) {
+    return in.Flag() ? in.InRange(-16, 80) : in.Integer<int>();
+}
+
+// Bytes of pixels that a bitmap of this size would take, rows padded to 32 bits.
+std::uint64_t PixelBytes(LONG width, LONG height, WORD bitCount) {
+    const std::uint64_t across =
+        static_cast<std::uint64_t>(width < 0 ? -std::int64_t{width} : width);
+    const std::uint64_t down =
+        static_cast<std::uint64_t>(height < 0 ? -std::int64_t{height} : height);
+    const std::uint64_t bits = bitCount == 0 ? 32 : bitCount;
+    return (across * bits + 31) / 32 * 4 * down;
+}
+
+// Shrinks the height of a request the layer would grant but that is too large to fuzz quickly.
+LONG ShrunkHeight(LONG width, LONG height, WORD bitCount) {
+    const std::uint64_t bytes = PixelBytes(width, height, bitCount);
+    if (bytes <= allocatedBytesLimit || bytes >= refusedBytes) {
+        return height;
+    }
+    const std::uint64_t rows = allocatedBytesLimit / PixelBytes(width, 1, bitCount);
+    const LONG shrunk = static_cast<LONG>(rows > 0 ? rows : 1);
+    return height < 0 ? -shrunk : shrunk;
+}
+
+void CreateDibSectionAction(Session& session) {
+    FuzzInput& in = session.input;
+    BITMAPINFO info{};
+    BITMAPINFOHEADER& header = info.bmiHeader;
+    header.biSize = in.Flag() ? in.Integer<DWORD>() : sizeof(BITMAPINFOHEADER);
+    header.biWidth = in.Flag() ? in.InRange<LONG>(-2, 300) : in.Integer<LONG>();
+    header.biHeight = in.Flag() ? in.InRange<LONG>(-300, 300) : in.Integer<LONG>();
+    header.biPlanes = in.Flag() ? in.Integer<WORD>() : 1;
+    header.biBitCount = in.Flag() ? in.Integer<WORD>() : in.OneOf<WORD>({24, 32});
+    header.biCompression = in.Flag() ? in.Integer<DWORD>() : BI_RGB;
+    header.biSizeImage = in.Integer<DWORD>();
+    header.biClrUsed = in.Integer<DWORD>();
+    header.biHeight = ShrunkHeight(header.biWidth, header.biHeight, header.biBitCount);
+    void* bits = reinterpret_cast<void*>(std::uintptr_t{0xDEAD});
+    const bool wantBits = !in.Flag();
+    const HBITMAP bitmap = CreateDIBSection(
+        in.Flag() ? nullptr : PickDc(session), in.Flag() ? nullptr : &info,
+        in.Flag() ? DIB_RGB_COLORS : in.Integer<UINT>(), wantBits ? &bits : nullptr,
+        in.Choice(8) == 0 ? reinterpret_cast<HANDLE>(in.Integer<std::intptr_t>()) : nullptr,
+        in.Choice(8) == 0 ? in.Integer<DWORD>() : 0);
+    if (bitmap == nullptr) {
+        FUZZ_CHECK(!wantBits || bits == nullptr);
+        return;
+    }
+    session.handles.Add(HandleKind::GdiObject, bitmap);
+    if (!wantBits) {
+        return;
+    }
+    // The memory handed out must hold every row of the layout the header describes.
+    FUZZ_CHECK(bits != nullptr);
+    const std::uint64_t size = PixelBytes(header.biWidth, header.biHeight, header.biBitCount);
+    auto* bytes = static_cast<unsigned char*>(bits);
+    bytes[0] = static_cast<unsigned char>(in.Integer<std::uint8_t>());
+    bytes[size - 1] = static_cast<unsigned char>(in.Integer<std::uint8_t>());
+    session.sections[bitmap] =
+        DibSection{bits, header.biWidth, header.biHeight < 0 ? -header.biHeight : header.biHeight,
+                   header.biBitCount};
+}
+
+void CreateCompatibleBitmapAction(Session& session) {
+    FuzzInput& in = session.input;
+    const int width = in.Flag() ? in.InRange(-2, 300) : in.Integer<int>();
+    const int height = ShrunkHeight(width, in.Flag() ? in.InRange(-2, 300) : in.Integer<int>(), 32);
+    session.handles.Add(HandleKind::GdiObject,
+                        CreateCompatibleBitmap(PickDc(session), width, height));
+}
+
+void CreateObjectAction(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(3)) {
+    case 0:
+        session.handles.Add(HandleKind::GdiObject,
+                            CreatePen(in.Flag() ? in.InRange(0, 6) : in.Integer<int>(),
+                                      in.Flag() ? in.InRange(0, 5) : in.Integer<int>(),
+                                      AnyColour(in)));
+        break;
+    case 1:
+        session.handles.Add(HandleKind::GdiObject, CreateSolidBrush(AnyColour(in)));
+        break;
+    default:
+        session.handles.Add(HandleKind::GdiObject,
+                            GetStockObject(in.Flag() ? in.InRange(0, 18) : in.Integer<int>()));
+        break;
+    }
+}
+
+void ContextAction(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(5)) {
+    case 0:
+        session.handles.Add(HandleKind::DeviceContext, CreateCompatibleDC(PickDc(session)));
+        break;
+    case 1:
+        DeleteDC(PickDc(session));
+        break;
+    case 2: {
+        const HWND window = in.Flag() ? nullptr : PickWindow(session);
+        const HDC dc = GetDC(window);
+        if (dc != nullptr) {
+            session.handles.Add(HandleKind::DeviceContext, dc);
+            session.windowContexts[dc] = window;
+        }
+        break;
+    }
+    case 3:
+        ReleaseDC(PickWindow(session), PickDc(session));
+        break;
+    default: {
+        const HDC dc = PickDc(session);
+        const auto found = session.windowContexts.find(dc);
+        ReleaseDC(found != session.windowContexts.end() ? found->second : nullptr, dc);
+        break;
+    }
+    }
+}
+
+void WindowAction(Session& session) {
+    FuzzInput& in = session.input;
+    if (in.Flag()) {
+        DestroyWindow(PickWindow(session));
+        return;
+    }
+    const DWORD style = in.Flag() ? WS_SYSMENU : in.Bits();
+    const HWND window = CreateWindowExA(
+        0, className, "GDI", style, 0, 0, in.InRange(-10, 400), in.InRange(-10, 400),
+        in.Flag() ? PickWindow(session) : nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    session.handles.Add(HandleKind::Window, window);
+    if (window != nullptr && in.Flag()) {
+        ShowWindow(window, SW_SHOW);
+    }
+}
+
+void SelectAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    // Anything can be selected, a context or a window included.
+    HGDIOBJ object = PickObject(session);
+    if (in.Choice(6) == 0) {
+        object = session.handles.Pick<HGDIOBJ>(
+            in, static_cast<HandleKind>(in.Choice(static_cast<int>(HandleKind::Count))));
+    }
+    const HGDIOBJ previous = SelectObject(dc, object);
+    if (previous != nullptr && previous != HGDI_ERROR && in.Flag()) {
+        SelectObject(dc, previous);
+    }
+}
+
+void DeleteAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HGDIOBJ object = in.Flag() ? PickObject(session) : PickDc(session);
+    const bool wasSection = session.sections.count(object) != 0;
+    if (DeleteObject(object) && wasSection) {
+        session.sections.erase(object);
+    }
+}
+
+// What GetObjectA reports fits the size asked for, and matches how the section was made.
+void DescribeAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HGDIOBJ object = PickObject(session);
+    std::array<unsigned char, recordBufferSize> buffer{};
+    buffer.fill(canary);
+    const int size = in.InRange<int>(-4, recordBufferSize);
+    const bool withBuffer = !in.Flag();
+    const int written = GetObjectA(object, size, withBuffer ? buffer.data() : nullptr);
+    if (withBuffer) {
+        const std::size_t room = written > 0 ? static_cast<std::size_t>(written) : 0;
+        FUZZ_CHECK(written <= (size > 0 ? size : 0));
+        for (std::size_t i = room; i < buffer.size(); ++i) {
+            FUZZ_CHECK(buffer[i] == canary);
+        }
+    }
+    const auto section = session.sections.find(object);
+    if (withBuffer && section != session.sections.end() && written == sizeof(BITMAP)) {
+        BITMAP description{};
+        std::memcpy(&description, buffer.data(), sizeof description);
+        FUZZ_CHECK(description.bmBits == section->second.bits);
+        FUZZ_CHECK(description.bmWidth == section->second.width);
+        FUZZ_CHECK(description.bmHeight == section->second.height);
+        FUZZ_CHECK(description.bmBitsPixel == section->second.bitCount);
+    }
+    GetObjectType(object);
+    GetCurrentObject(PickDc(session), in.Flag() ? in.InRange<UINT>(0, 12) : in.Integer<UINT>());
+}
+
+void AttributeAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    switch (in.Choice(3)) {
+    case 0:
+        SetTextColor(dc, AnyColour(in));
+        GetTextColor(dc);
+        break;
+    case 1:
+        SetBkColor(dc, AnyColour(in));
+        GetBkColor(dc);
+        break;
+    default:
+        SetBkMode(dc, in.Flag() ? in.OneOf<int>({TRANSPARENT, OPAQUE}) : in.Integer<int>());
+        GetBkMode(dc);
+        break;
+    }
+}
+
+void DrawAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    switch (in.Choice(6)) {
+    case 0: {
+        const RECT rect{AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in)};
+        // A small number names a system colour.
+        const HBRUSH brush = in.Flag() ? reinterpret_cast<HBRUSH>(in.InRange<std::intptr_t>(0, 40))
+                                       : static_cast<HBRUSH>(PickObject(session));
+        FillRect(dc, in.Choice(8) == 0 ? nullptr : &rect, brush);
+        break;
+    }
+    case 1:
+        Rectangle(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in));
+        break;
+    case 2: {
+        const int x = AnyCoordinate(in);
+        const int y = AnyCoordinate(in);
+        if (in.Flag()) {
+            SetPixelV(dc, x, y, AnyColour(in));
+            break;
+        }
+        // A pixel that was set reads back as the colour SetPixel said it became.
+        const COLORREF set = SetPixel(dc, x, y, AnyColour(in));
+        if (set != CLR_INVALID) {
+            FUZZ_CHECK(GetPixel(dc, x, y) == set);
+        }
+        break;
+    }
+    case 3: {
+        POINT previous{};
+        MoveToEx(dc, AnyCoordinate(in), AnyCoordinate(in), in.Flag() ? nullptr : &previous);
+        LineTo(dc, AnyCoordinate(in), AnyCoordinate(in));
+        break;
+    }
+    case 4:
+        PatBlt(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+               AnyRasterOperation(in));
+        break;
+    default:
+        // From any context to any other, or to itself, overlapping.
+        BitBlt(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+               in.Flag() ? dc : PickDc(session), AnyCoordinate(in), AnyCoordinate(in),
+               AnyRasterOperation(in));
+        GdiFlush();
+        break;
+    }
+}
+
+// Painting a window through its paint session, and the messages that come with it.
+void PaintAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    InvalidateRect(window, nullptr, in.Flag());
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageA(&message);
+    }
+}
+
+using Action = void (*)(Session&);
+const std::array<Action, 13> actions{&CreateDibSectionAction,
+                                     &CreateDibSectionAction,
+                                     &CreateCompatibleBitmapAction,
+                                     &CreateObjectAction,
+                                     &ContextAction,
+                                     &ContextAction,
+                                     &WindowAction,
+                                     &SelectAction,
+                                     &DeleteAction,
+                                     &DescribeAction,
+                                     &AttributeAction,
+                                     &DrawAction,
+                                     &PaintAction};
+
+// Gives back every context and deletes every object the input made: nothing may stay alive,
+// whatever was still selected where.
+void ReleaseEverything(Session& session) {
+    for (void* dc : session.handles.OfKind(HandleKind::DeviceContext)) {
+        const auto found = session.windowContexts.find(static_cast<HDC>(dc));
+        if (found != session.windowContexts.end()) {
+            ReleaseDC(found->second, found->first);
+        } else {
+            DeleteDC(static_cast<HDC>(dc));
+        }
+    }
+    for (void* object : session.handles.OfKind(HandleKind::GdiObject)) {
+        DeleteObject(object);
+    }
+    FUZZ_CHECK(win32test::LiveGdiObjectCount() == 0);
+    for (void* window : session.handles.OfKind(HandleKind::Window)) {
+        DestroyWindow(static_cast<HWND>(window));
+    }
+    FUZZ_CHECK(win32test::LiveWindowCount() == 0);
+}
+
+void RegisterWindowClass() {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = className;
+    RegisterClassExA(&windowClass);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    UseHeadlessDisplay();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    win32test::ResetPlatform();
+    RegisterWindowClass();
+    FuzzInput input(data, size);
+    Session session(input);
+    for (int done = 0; done < maxActions && !input.Exhausted(); ++done) {
+        actions[static_cast<std::size_t>(input.Choice(actions.size()))](session);
+    }
+    ReleaseEverything(session);
+    win32test::ResetPlatform();
+    FUZZ_CHECK(win32test::LiveGdiObjectCount() == 0);
+    return 0;
+}

@@ -1,0 +1,280 @@
+// Drives text output with any fonts and any text: CreateFontA and CreateFontIndirectA with any
+// parameters and face names, DrawTextA with any bytes, lengths, rectangles and flags, TextOutA,
+// extents, metrics and face names, into bitmaps of every depth and layout and into the screen.
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "handle_pool.h"
+#include "headless_display.h"
+
+#include <win32_test.h>
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int maxActions = 60;
+constexpr std::size_t maxText = 400;
+constexpr std::size_t faceBufferSize = 48;
+constexpr unsigned char canary = 0xA5;
+
+struct Session {
+    explicit Session(FuzzInput& in) : input(in) {}
+    FuzzInput& input;
+    HandlePool handles;
+    HDC canvas = nullptr; // a memory context most calls draw into
+    HDC screen = nullptr;
+};
+
+HDC PickDc(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(4)) {
+    case 0:
+    case 1:
+        return session.canvas;
+    case 2:
+        return session.screen;
+    default:
+        return session.handles.Pick<HDC>(in, HandleKind::DeviceContext);
+    }
+}
+
+HFONT PickFont(Session& session) {
+    return session.handles.Pick<HFONT>(session.input, HandleKind::GdiObject);
+}
+
+LPCSTR FaceName(FuzzInput& in) {
+    switch (in.Choice(4)) {
+    case 0:
+        return in.OneOf<LPCSTR>({"Tahoma", "DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "",
+                                 "Courier New", "Symbol"});
+    case 1:
+        return nullptr;
+    default:
+        return in.Text(48).c_str();
+    }
+}
+
+int AnyHeight(FuzzInput& in) {
+    return in.Flag() ? in.InRange(-40, 40) : in.Integer<int>();
+}
+
+void CreateFontAction(Session& session) {
+    FuzzInput& in = session.input;
+    HFONT font = nullptr;
+    if (in.Flag()) {
+        LOGFONTA description{};
+        in.Bytes(&description, sizeof description);
+        if (in.Flag()) {
+            description.lfHeight = AnyHeight(in);
+            description.lfWidth = AnyHeight(in);
+        }
+        font = CreateFontIndirectA(in.Choice(8) == 0 ? nullptr : &description);
+    } else {
+        const int height = AnyHeight(in);
+        const int width = in.Flag() ? 0 : AnyHeight(in);
+        font = CreateFontA(height, width, in.Integer<int>(), in.Integer<int>(),
+                           in.Flag() ? FW_NORMAL : in.Integer<int>(), in.Integer<DWORD>(),
+                           in.Integer<DWORD>(), in.Integer<DWORD>(), in.Integer<DWORD>(),
+                           in.Integer<DWORD>(), in.Integer<DWORD>(), in.Integer<DWORD>(),
+                           in.Integer<DWORD>(), FaceName(in));
+    }
+    session.handles.Add(HandleKind::GdiObject, font);
+    if (font != nullptr && in.Flag()) {
+        SelectObject(session.canvas, font);
+    }
+}
+
+void FontObjectAction(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(4)) {
+    case 0:
+        SelectObject(PickDc(session), PickFont(session));
+        break;
+    case 1:
+        DeleteObject(PickFont(session));
+        break;
+    case 2:
+        SelectObject(PickDc(session),
+                     GetStockObject(in.OneOf<int>({OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT,
+                                                   SYSTEM_FONT, DEVICE_DEFAULT_FONT,
+                                                   SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT})));
+        break;
+    default: {
+        LOGFONTA description{};
+        GetObjectA(PickFont(session), in.Flag() ? sizeof description : in.InRange<int>(0, 8),
+                   &description);
+        break;
+    }
+    }
+}
+
+// A target of any depth and layout for the canvas: what is drawn lands in it.
+void CanvasBitmapAction(Session& session) {
+    FuzzInput& in = session.input;
+    HBITMAP bitmap = nullptr;
+    const int width = in.InRange(1, 320);
+    const int height = in.InRange(1, 120);
+    if (in.Choice(4) == 0) {
+        bitmap = CreateCompatibleBitmap(session.canvas, width, height);
+    } else {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = in.Flag() ? -height : height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = in.OneOf<WORD>({24, 32});
+        void* bits = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    }
+    session.handles.Add(HandleKind::GdiObject, bitmap);
+    SelectObject(session.canvas, bitmap);
+}
+
+void AttributeAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    SetTextColor(dc, in.Integer<COLORREF>());
+    SetBkColor(dc, in.Integer<COLORREF>());
+    SetBkMode(dc, in.OneOf<int>({TRANSPARENT, OPAQUE, 0, 3}));
+}
+
+// Any bytes, and a length that names no more than the text holds: -1 up to its terminator, all
+// of it, a part, or none.
+struct Text {
+    LPCSTR bytes;
+    int length;
+};
+
+Text AnyText(FuzzInput& in) {
+    if (in.Choice(16) == 0) {
+        return {nullptr, in.OneOf<int>({0, -1, 5})};
+    }
+    // Plain bytes, or bytes around something that lays text out: tabs, breaks, prefixes.
+    const std::string& text =
+        in.Flag()
+            ? in.Text(maxText)
+            : in.Keep(in.Text(8) + in.OneOf<std::string>({"\t", "\r\n", "&", "&&", " ", "\n\n"}) +
+                      in.Text(maxText));
+    const int size = static_cast<int>(text.size());
+    switch (in.Choice(4)) {
+    case 0:
+        return {text.c_str(), -1};
+    case 1:
+        return {text.c_str(), size};
+    case 2:
+        return {text.c_str(), in.InRange(0, size)};
+    default:
+        return {text.c_str(), in.Flag() ? 0 : -in.InRange(2, 1000)};
+    }
+}
+
+int AnyEdge(FuzzInput& in) {
+    return in.Flag() ? in.InRange(-50, 400) : in.Integer<int>();
+}
+
+UINT AnyFormat(FuzzInput& in) {
+    if (in.Flag()) {
+        return in.Integer<UINT>();
+    }
+    UINT format = 0;
+    for (const UINT flag : {DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM, DT_WORDBREAK, DT_SINGLELINE,
+                            DT_EXPANDTABS, DT_NOCLIP, DT_CALCRECT, DT_NOPREFIX}) {
+        if (in.Flag()) {
+            format |= flag;
+        }
+    }
+    return format;
+}
+
+void DrawTextAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    const Text text = AnyText(in);
+    RECT rect{AnyEdge(in), AnyEdge(in), AnyEdge(in), AnyEdge(in)};
+    const UINT format = AnyFormat(in);
+    DrawTextA(dc, text.bytes, text.length, in.Choice(16) == 0 ? nullptr : &rect, format);
+}
+
+void TextOutAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    const Text text = AnyText(in);
+    switch (in.Choice(3)) {
+    case 0:
+        TextOutA(dc, AnyEdge(in), AnyEdge(in), text.bytes, text.length);
+        break;
+    case 1: {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text.bytes, text.length, in.Flag() ? nullptr : &size);
+        break;
+    }
+    default: {
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, in.Flag() ? nullptr : &metrics);
+        break;
+    }
+    }
+}
+
+// The face name goes no further than the capacity it was given.
+void TextFaceAction(Session& session) {
+    FuzzInput& in = session.input;
+    std::array<char, faceBufferSize> buffer{};
+    buffer.fill(static_cast<char>(canary));
+    const int capacity = in.InRange<int>(-2, faceBufferSize);
+    const bool withBuffer = !in.Flag();
+    GetTextFaceA(PickDc(session), capacity, withBuffer ? buffer.data() : nullptr);
+    const std::size_t room = capacity > 0 ? static_cast<std::size_t>(capacity) : 0;
+    for (std::size_t i = room; i < buffer.size(); ++i) {
+        FUZZ_CHECK(static_cast<unsigned char>(buffer[i]) == canary);
+    }
+}
+
+void ContextAction(Session& session) {
+    FuzzInput& in = session.input;
+    if (in.Flag()) {
+        session.handles.Add(HandleKind::DeviceContext, CreateCompatibleDC(session.canvas));
+    } else {
+        DeleteDC(session.handles.Pick<HDC>(in, HandleKind::DeviceContext));
+    }
+}
+
+using Action = void (*)(Session&);
+const std::array<Action, 10> actions{
+    &CreateFontAction, &CreateFontAction, &FontObjectAction, &CanvasBitmapAction, &AttributeAction,
+    &DrawTextAction,   &DrawTextAction,   &TextOutAction,    &TextFaceAction,     &ContextAction};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    UseHeadlessDisplay();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    win32test::ResetPlatform();
+    FuzzInput input(data, size);
+    Session session(input);
+    session.screen = GetDC(nullptr);
+    session.canvas = CreateCompatibleDC(session.screen);
+    session.handles.Add(HandleKind::DeviceContext, session.canvas);
+    CanvasBitmapAction(session);
+    for (int done = 0; done < maxActions && !input.Exhausted(); ++done) {
+        actions[static_cast<std::size_t>(input.Choice(actions.size()))](session);
+    }
+    // Every context given back and every object deleted leaves nothing alive.
+    for (void* dc : session.handles.OfKind(HandleKind::DeviceContext)) {
+        DeleteDC(static_cast<HDC>(dc));
+    }
+    ReleaseDC(nullptr, session.screen);
+    for (void* object : session.handles.OfKind(HandleKind::GdiObject)) {
+        DeleteObject(object);
+    }
+    FUZZ_CHECK(win32test::LiveGdiObjectCount() == 0);
+    win32test::ResetPlatform();
+    return 0;
+}

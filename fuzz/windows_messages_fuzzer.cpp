@@ -1,0 +1,743 @@
+// Drives the window manager with any sequence of calls: classes, windows, parents, window data,
+// menus, messages sent, posted, peeked, taken and dispatched, painting requests, message boxes
+// and native events, with live, stale, wrong-kind and made-up handles. Window procedures and
+// open message boxes make calls of their own, so every call is also tried re-entrantly.
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "handle_pool.h"
+#include "headless_display.h"
+
+#include <win32_test.h>
+#include <windows.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int maxActions = 200;
+constexpr int maxNesting = 3;
+constexpr std::size_t maxText = 80;
+constexpr std::size_t bufferSize = 64;
+constexpr unsigned char canary = 0xA5;
+
+LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What one input has made and where it stands.
+struct Session {
+    explicit Session(FuzzInput& in) : input(in) {}
+    FuzzInput& input;
+    HandlePool handles;
+    std::vector<ATOM> atoms;
+    int nesting = 0;
+    int actionsLeft = maxActions;
+};
+
+Session* current = nullptr;
+
+void RunAction(Session& session);
+
+const std::array<const char*, 4> classNames{"FuzzClass", "FuzzOther", "", "_VeWndCls"};
+
+LPCSTR PickClassName(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(4)) {
+    case 0:
+        return classNames[static_cast<std::size_t>(in.Choice(classNames.size()))];
+    case 1:
+        return session.atoms.empty()
+                   ? nullptr
+                   : MAKEINTATOM(
+                         session.atoms[in.InRange<std::size_t>(0, session.atoms.size() - 1)]);
+    case 2:
+        return MAKEINTATOM(in.Integer<WORD>());
+    default:
+        return in.Flag() ? nullptr : in.Text(maxText).c_str();
+    }
+}
+
+HWND PickWindow(Session& session) {
+    FuzzInput& in = session.input;
+    if (in.Choice(8) == 0) {
+        return in.OneOf<HWND>({HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST, HWND_MESSAGE});
+    }
+    return session.handles.Pick<HWND>(in, HandleKind::Window);
+}
+
+HMENU PickMenu(Session& session) {
+    return session.handles.Pick<HMENU>(session.input, HandleKind::Menu);
+}
+
+WNDPROC PickProcedure(FuzzInput& in) {
+    return in.OneOf<WNDPROC>({&FuzzedProcedure, &DefWindowProcA, nullptr});
+}
+
+int Coordinate(FuzzInput& in) {
+    return in.Flag() ? CW_USEDEFAULT : in.Integer<int>();
+}
+
+RECT AnyRect(FuzzInput& in) {
+    return RECT{in.Integer<LONG>(), in.Integer<LONG>(), in.Integer<LONG>(), in.Integer<LONG>()};
+}
+
+LPCSTR TextOrNull(FuzzInput& in) {
+    return in.Flag() ? nullptr : in.Text(maxText).c_str();
+}
+
+// Where Win32 takes a resource name: a string, a number in its place, or null.
+LPCSTR ResourceName(FuzzInput& in) {
+    return in.Flag() ? MAKEINTRESOURCEA(in.Integer<WORD>()) : TextOrNull(in);
+}
+
+// A message that any window may be sent: a pointer argument always points at storage of the
+// right type that lives as long as the input, so a posted one can still be read when it is
+// taken; every other argument is any value.
+struct Message {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+Message PickMessage(Session& session) {
+    FuzzInput& in = session.input;
+    const auto anyWParam = [&] { return static_cast<WPARAM>(in.Integer<std::uint64_t>()); };
+    const auto anyLParam = [&] { return static_cast<LPARAM>(in.Integer<std::int64_t>()); };
+    switch (in.Choice(10)) {
+    case 0: {
+        CREATESTRUCTA create{};
+        create.lpCreateParams = reinterpret_cast<LPVOID>(anyLParam());
+        create.hMenu = PickMenu(session);
+        create.hwndParent = PickWindow(session);
+        create.cy = in.Integer<int>();
+        create.cx = in.Integer<int>();
+        create.y = in.Integer<int>();
+        create.x = in.Integer<int>();
+        create.style = static_cast<LONG>(in.Bits());
+        create.lpszName = TextOrNull(in);
+        create.lpszClass = TextOrNull(in);
+        create.dwExStyle = in.Bits();
+        return {in.OneOf<UINT>({WM_NCCREATE, WM_CREATE}), 0,
+                reinterpret_cast<LPARAM>(&in.Keep(create))};
+    }
+    case 1: {
+        if (in.Flag()) {
+            return {WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&in.Keep(AnyRect(in)))};
+        }
+        NCCALCSIZE_PARAMS sizes{};
+        for (RECT& rect : sizes.rgrc) {
+            rect = AnyRect(in);
+        }
+        WINDOWPOS position{
+            PickWindow(session), PickWindow(session), in.Integer<int>(), in.Integer<int>(),
+            in.Integer<int>(),   in.Integer<int>(),   in.Bits()};
+        sizes.lppos = &in.Keep(position);
+        return {WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&in.Keep(sizes))};
+    }
+    case 2: {
+        MINMAXINFO limits{};
+        in.Bytes(&limits, sizeof limits);
+        return {WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&in.Keep(limits))};
+    }
+    case 3: {
+        WINDOWPOS position{
+            PickWindow(session), PickWindow(session), in.Integer<int>(), in.Integer<int>(),
+            in.Integer<int>(),   in.Integer<int>(),   in.Bits()};
+        return {in.OneOf<UINT>({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}), 0,
+                reinterpret_cast<LPARAM>(&in.Keep(position))};
+    }
+    case 4:
+        return {WM_SETTEXT, anyWParam(), reinterpret_cast<LPARAM>(TextOrNull(in))};
+    case 5: {
+        auto& buffer = in.Keep(std::array<char, bufferSize>{});
+        return {WM_GETTEXT, in.InRange<WPARAM>(0, bufferSize),
+                in.Flag() ? 0 : reinterpret_cast<LPARAM>(buffer.data())};
+    }
+    case 6:
+        // Timer messages carry a callback in lParam; only a null one is safe to make up.
+        return {WM_TIMER, anyWParam(), 0};
+    case 7: {
+        const UINT value = in.Integer<UINT>();
+        switch (value) {
+        case WM_NCCREATE:
+        case WM_CREATE:
+        case WM_NCCALCSIZE:
+        case WM_GETMINMAXINFO:
+        case WM_WINDOWPOSCHANGING:
+        case WM_WINDOWPOSCHANGED:
+        case WM_SETTEXT:
+        case WM_GETTEXT:
+        case WM_TIMER:
+            return {WM_NULL, anyWParam(), anyLParam()};
+        default:
+            return {value, anyWParam(), anyLParam()};
+        }
+    }
+    default:
+        return {in.OneOf<UINT>({WM_NULL,           WM_DESTROY,    WM_MOVE,        WM_SIZE,
+                                WM_ACTIVATE,       WM_SETFOCUS,   WM_KILLFOCUS,   WM_ENABLE,
+                                WM_GETTEXTLENGTH,  WM_PAINT,      WM_CLOSE,       WM_QUIT,
+                                WM_ERASEBKGND,     WM_SHOWWINDOW, WM_ACTIVATEAPP, WM_SETCURSOR,
+                                WM_NCDESTROY,      WM_NCHITTEST,  WM_NCPAINT,     WM_NCACTIVATE,
+                                WM_KEYDOWN,        WM_KEYUP,      WM_CHAR,        WM_SYSKEYDOWN,
+                                WM_SYSKEYUP,       WM_SYSCHAR,    WM_COMMAND,     WM_SYSCOMMAND,
+                                WM_INITMENU,       WM_MOUSEMOVE,  WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                WM_CAPTURECHANGED, WM_USER,       WM_APP}),
+                in.Flag() ? in.OneOf<WPARAM>({SC_CLOSE, SC_MOVE, SC_SIZE, VK_F4, 104, 32771})
+                          : anyWParam(),
+                in.Flag() ? (LPARAM{1} << 29) : anyLParam()};
+    }
+}
+
+// A buffer whose bytes past the capacity a call was given must stay untouched.
+struct GuardedBuffer {
+    std::array<char, bufferSize> bytes{};
+    int capacity = 0;
+
+    explicit GuardedBuffer(FuzzInput& in) : capacity(in.InRange<int>(-2, bufferSize)) {
+        bytes.fill(static_cast<char>(canary));
+    }
+    // A call that copied something wrote its terminator inside the capacity.
+    void CheckCopied(int copied) const {
+        const int room = capacity > 0 ? capacity : 0;
+        FUZZ_CHECK(copied >= 0);
+        if (room > 0 && copied > 0) {
+            FUZZ_CHECK(copied < room);
+            FUZZ_CHECK(bytes[static_cast<std::size_t>(copied)] == '\0');
+        }
+        for (std::size_t i = static_cast<std::size_t>(room); i < bytes.size(); ++i) {
+            FUZZ_CHECK(static_cast<unsigned char>(bytes[i]) == canary);
+        }
+    }
+};
+
+void RegisterClassAction(Session& session) {
+    FuzzInput& in = session.input;
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = in.Flag() ? in.Integer<UINT>() : sizeof windowClass;
+    windowClass.style = in.Bits();
+    windowClass.lpfnWndProc = PickProcedure(in);
+    windowClass.cbClsExtra = in.Flag() ? in.Integer<int>() : 0;
+    windowClass.cbWndExtra = in.Flag() ? in.Integer<int>() : in.InRange(0, 40);
+    windowClass.hInstance = in.Flag() ? GetModuleHandleA(nullptr)
+                                      : reinterpret_cast<HINSTANCE>(in.Integer<std::intptr_t>());
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(in.Integer<std::intptr_t>());
+    windowClass.lpszMenuName = ResourceName(in);
+    windowClass.lpszClassName = PickClassName(session);
+    const ATOM atom = RegisterClassExA(&windowClass);
+    if (atom != 0) {
+        session.atoms.push_back(atom);
+    }
+}
+
+void UnregisterClassAction(Session& session) {
+    UnregisterClassA(PickClassName(session),
+                     session.input.Flag()
+                         ? GetModuleHandleA(nullptr)
+                         : reinterpret_cast<HINSTANCE>(session.input.Integer<std::intptr_t>()));
+}
+
+void ClassInfoAction(Session& session) {
+    WNDCLASSEXA info{};
+    GetClassInfoExA(GetModuleHandleA(nullptr), PickClassName(session),
+                    session.input.Flag() ? &info : nullptr);
+}
+
+void CreateWindowAction(Session& session) {
+    FuzzInput& in = session.input;
+    const DWORD exStyle = in.Bits();
+    const LPCSTR className = PickClassName(session);
+    const LPCSTR title = TextOrNull(in);
+    const DWORD style = in.Bits();
+    const int x = Coordinate(in);
+    const int y = Coordinate(in);
+    const int width = Coordinate(in);
+    const int height = Coordinate(in);
+    const HWND parent = PickWindow(session);
+    const HMENU menu =
+        in.Flag() ? PickMenu(session) : reinterpret_cast<HMENU>(in.Integer<std::intptr_t>());
+    const HWND window = CreateWindowExA(exStyle, className, title, style, x, y, width, height,
+                                        parent, menu, GetModuleHandleA(nullptr),
+                                        reinterpret_cast<LPVOID>(in.Integer<std::intptr_t>()));
+    session.handles.Add(HandleKind::Window, window);
+}
+
+void DestroyWindowAction(Session& session) {
+    const HWND window = PickWindow(session);
+    // Inside a procedure the window may be one whose destruction is already under way.
+    if (DestroyWindow(window) && session.nesting == 1) {
+        FUZZ_CHECK(!IsWindow(window));
+    }
+}
+
+void ShowWindowAction(Session& session) {
+    ShowWindow(PickWindow(session), session.input.Integer<int>());
+}
+
+void PositionAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    if (in.Flag()) {
+        MoveWindow(window, in.Integer<int>(), in.Integer<int>(), in.Integer<int>(),
+                   in.Integer<int>(), in.Flag());
+        return;
+    }
+    SetWindowPos(window, PickWindow(session), in.Integer<int>(), in.Integer<int>(),
+                 in.Integer<int>(), in.Integer<int>(), in.Bits());
+}
+
+// The rectangle helpers with any coordinates: their sums must wrap, not overflow.
+void RectangleArithmetic(FuzzInput& in) {
+    RECT first = AnyRect(in);
+    const RECT second = AnyRect(in);
+    RECT result{};
+    const POINT point{in.Integer<LONG>(), in.Integer<LONG>()};
+    switch (in.Choice(8)) {
+    case 0:
+        SetRect(&first, in.Integer<int>(), in.Integer<int>(), in.Integer<int>(), in.Integer<int>());
+        SetRectEmpty(in.Flag() ? nullptr : &first);
+        break;
+    case 1:
+        UnionRect(&result, &first, in.Flag() ? nullptr : &second);
+        break;
+    case 2:
+        IntersectRect(&result, &first, &second);
+        break;
+    case 3:
+        OffsetRect(&first, in.Integer<int>(), in.Integer<int>());
+        break;
+    case 4:
+        InflateRect(&first, in.Integer<int>(), in.Integer<int>());
+        break;
+    case 5:
+        CopyRect(&result, in.Flag() ? nullptr : &first);
+        break;
+    case 6:
+        EqualRect(&first, &second);
+        IsRectEmpty(&first);
+        break;
+    default:
+        PtInRect(&first, point);
+        break;
+    }
+}
+
+void GeometryAction(Session& session) {
+    FuzzInput& in = session.input;
+    RECT rect{};
+    RECT* const target = in.Flag() ? nullptr : &rect;
+    switch (in.Choice(5)) {
+    case 0:
+        GetWindowRect(PickWindow(session), target);
+        break;
+    case 1:
+        GetClientRect(PickWindow(session), target);
+        break;
+    case 2:
+        rect = AnyRect(in);
+        AdjustWindowRectEx(target, in.Bits(), in.Flag(), in.Bits());
+        break;
+    case 3:
+        RectangleArithmetic(in);
+        break;
+    default:
+        GetSystemMetrics(in.Integer<int>());
+        SystemParametersInfoA(in.Flag() ? SPI_GETWORKAREA : in.Integer<UINT>(), 0, target, 0);
+        break;
+    }
+}
+
+void ParentAction(Session& session) {
+    const HWND child = PickWindow(session);
+    const HWND parent = PickWindow(session);
+    if (session.input.Flag()) {
+        SetParent(child, parent);
+    }
+    GetParent(child);
+}
+
+void TextAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    switch (in.Choice(3)) {
+    case 0:
+        SetWindowTextA(window, in.Flag() ? nullptr : in.Text(maxText).c_str());
+        break;
+    case 1: {
+        GuardedBuffer buffer(in);
+        const int copied = GetWindowTextA(window, buffer.bytes.data(), buffer.capacity);
+        buffer.CheckCopied(copied);
+        break;
+    }
+    default:
+        GetWindowTextLengthA(window);
+        break;
+    }
+}
+
+int PickDataIndex(FuzzInput& in) {
+    if (in.Flag()) {
+        return in.OneOf<int>({GWLP_WNDPROC, GWLP_HINSTANCE, GWLP_HWNDPARENT, GWL_STYLE, GWL_EXSTYLE,
+                              GWLP_USERDATA, GWLP_ID});
+    }
+    return in.Integer<int>();
+}
+
+void WindowDataAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    const int index = PickDataIndex(in);
+    const bool pointerSized = in.Flag();
+    if (in.Flag()) {
+        if (pointerSized) {
+            GetWindowLongPtrA(window, index);
+        } else {
+            GetWindowLongA(window, index);
+        }
+        return;
+    }
+    // A window procedure must be one that exists; every other value may be anything.
+    LONG_PTR value = 0;
+    if (index == GWLP_WNDPROC) {
+        value = reinterpret_cast<LONG_PTR>(PickProcedure(in));
+    } else if (index == GWLP_HWNDPARENT) {
+        value = reinterpret_cast<LONG_PTR>(PickWindow(session));
+    } else {
+        value = in.Integer<LONG_PTR>();
+    }
+    if (pointerSized) {
+        SetWindowLongPtrA(window, index, value);
+    } else if (index != GWLP_WNDPROC) {
+        SetWindowLongA(window, index, static_cast<LONG>(value));
+    }
+}
+
+void SendAction(Session& session) {
+    const HWND window = PickWindow(session);
+    const Message message = PickMessage(session);
+    switch (session.input.Choice(4)) {
+    case 0:
+        SendMessageA(window, message.message, message.wParam, message.lParam);
+        break;
+    case 1:
+        DefWindowProcA(window, message.message, message.wParam, message.lParam);
+        break;
+    case 2:
+        CallWindowProcA(PickProcedure(session.input), window, message.message, message.wParam,
+                        message.lParam);
+        break;
+    default: {
+        MSG made{window, message.message, message.wParam, message.lParam, 0, {}};
+        TranslateMessage(&made);
+        DispatchMessageA(session.input.Flag() ? nullptr : &made);
+        break;
+    }
+    }
+}
+
+void PostAction(Session& session) {
+    FuzzInput& in = session.input;
+    if (in.Choice(6) == 0) {
+        PostQuitMessage(in.Integer<int>());
+        return;
+    }
+    const HWND window = in.Flag() ? nullptr : PickWindow(session);
+    const Message message = PickMessage(session);
+    PostMessageA(window, message.message, message.wParam, message.lParam);
+}
+
+// Takes a message the way a program's loop would. GetMessageA only runs where PeekMessageA
+// has just seen a message for the same filter, since on an empty queue it waits.
+void ReceiveAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND filter = in.Choice(3) == 0 ? reinterpret_cast<HWND>(-1) : PickWindow(session);
+    const UINT low = in.Flag() ? in.Integer<UINT>() : 0;
+    const UINT high = in.Flag() ? in.Integer<UINT>() : 0;
+    MSG message{};
+    if (in.Flag()) {
+        if (!PeekMessageA(&message, filter, low, high, PM_NOREMOVE)) {
+            return;
+        }
+        const BOOL got = GetMessageA(&message, filter, low, high);
+        FUZZ_CHECK(got == (message.message == WM_QUIT ? 0 : 1) || got == -1);
+    } else if (!PeekMessageA(in.Flag() ? nullptr : &message, filter, low, high, in.Bits())) {
+        return;
+    }
+    if (in.Flag()) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// A paint session with calls of any kind between its ends, the window's destruction included.
+void PaintSession(Session& session, HWND window) {
+    FuzzInput& in = session.input;
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(window, in.Choice(8) == 7 ? nullptr : &paint);
+    if (dc != nullptr) {
+        FillRect(dc, &paint.rcPaint, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    }
+    RunAction(session);
+    EndPaint(in.Flag() ? window : PickWindow(session), &paint);
+}
+
+void PaintingAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    RECT rect = AnyRect(in);
+    const RECT* const area = in.Flag() ? nullptr : &rect;
+    switch (in.Choice(6)) {
+    case 0:
+        InvalidateRect(window, area, in.Flag());
+        break;
+    case 1:
+        ValidateRect(window, area);
+        break;
+    case 2:
+        GetUpdateRect(window, in.Flag() ? nullptr : &rect, in.Flag());
+        break;
+    case 3:
+        PaintSession(session, window);
+        break;
+    case 4: {
+        const HDC dc = GetDC(window);
+        FillRect(dc, &rect, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+        RunAction(session);
+        ReleaseDC(in.Flag() ? window : PickWindow(session), dc);
+        break;
+    }
+    default:
+        UpdateWindow(window);
+        break;
+    }
+}
+
+void InputStateAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    switch (in.Choice(8)) {
+    case 0:
+        SetCapture(window);
+        break;
+    case 1:
+        ReleaseCapture();
+        GetCapture();
+        break;
+    case 2:
+        SetActiveWindow(window);
+        break;
+    case 3:
+        GetActiveWindow();
+        GetFocus();
+        break;
+    case 4:
+        SetFocus(window);
+        break;
+    case 5:
+        EnableWindow(window, in.Flag());
+        break;
+    case 6:
+        IsWindowEnabled(window);
+        IsWindowVisible(window);
+        break;
+    default:
+        IsWindow(window);
+        break;
+    }
+}
+
+void MenuAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HMENU menu = PickMenu(session);
+    switch (in.Choice(9)) {
+    case 0:
+        session.handles.Add(HandleKind::Menu, in.Flag() ? CreateMenu() : CreatePopupMenu());
+        break;
+    case 1: {
+        const UINT flags = in.Flag() ? in.OneOf<UINT>({MF_STRING, MF_POPUP, MF_SEPARATOR,
+                                                       MF_GRAYED | MF_CHECKED, MF_HELP})
+                                     : in.Bits();
+        const UINT_PTR item = (flags & MF_POPUP) != 0 && in.Flag()
+                                  ? reinterpret_cast<UINT_PTR>(PickMenu(session))
+                                  : static_cast<UINT_PTR>(in.Integer<std::uint64_t>());
+        AppendMenuA(menu, flags, item, TextOrNull(in));
+        break;
+    }
+    case 2:
+        SetMenu(PickWindow(session), menu);
+        break;
+    case 3:
+        GetMenu(PickWindow(session));
+        DrawMenuBar(PickWindow(session));
+        break;
+    case 4:
+        DestroyMenu(menu);
+        break;
+    case 5:
+        IsMenu(menu);
+        GetMenuItemCount(menu);
+        session.handles.Add(HandleKind::Menu, GetSubMenu(menu, in.Integer<int>()));
+        GetMenuItemID(menu, in.Integer<int>());
+        break;
+    case 6: {
+        GuardedBuffer buffer(in);
+        const int copied = GetMenuStringA(menu, in.Integer<UINT>(), buffer.bytes.data(),
+                                          buffer.capacity, in.Bits());
+        buffer.CheckCopied(copied);
+        GetMenuState(menu, in.Integer<UINT>(), in.Bits());
+        break;
+    }
+    case 7:
+        session.handles.Add(
+            HandleKind::Menu,
+            LoadMenuA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, ResourceName(in)));
+        break;
+    default:
+        LoadIconA(in.Flag() ? GetModuleHandleA(nullptr) : nullptr, ResourceName(in));
+        LoadCursorA(nullptr, ResourceName(in));
+        break;
+    }
+}
+
+void AcceleratorAction(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(3)) {
+    case 0:
+        session.handles.Add(HandleKind::Accelerator,
+                            LoadAcceleratorsA(GetModuleHandleA(nullptr), ResourceName(in)));
+        break;
+    case 1: {
+        const Message message = PickMessage(session);
+        MSG made{PickWindow(session), message.message, message.wParam, message.lParam, 0, {}};
+        TranslateAcceleratorA(PickWindow(session),
+                              session.handles.Pick<HACCEL>(in, HandleKind::Accelerator),
+                              in.Flag() ? nullptr : &made);
+        break;
+    }
+    default:
+        DestroyAcceleratorTable(session.handles.Pick<HACCEL>(in, HandleKind::Accelerator));
+        break;
+    }
+}
+
+void MessageBoxAction(Session& session) {
+    FuzzInput& in = session.input;
+    MessageBoxA(PickWindow(session), TextOrNull(in), TextOrNull(in), in.Bits());
+}
+
+void NativeEventAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    switch (in.Choice(3)) {
+    case 0:
+        win32test::InjectClose(window);
+        break;
+    case 1:
+        win32test::InjectMenuCommand(window, in.Integer<WORD>());
+        break;
+    default:
+        win32test::InjectKey(window, in.Integer<UINT>(), in.Flag());
+        break;
+    }
+}
+
+using Action = void (*)(Session&);
+const std::array<Action, 20> actions{&RegisterClassAction, &UnregisterClassAction,
+                                     &ClassInfoAction,     &CreateWindowAction,
+                                     &CreateWindowAction,  &DestroyWindowAction,
+                                     &ShowWindowAction,    &PositionAction,
+                                     &GeometryAction,      &ParentAction,
+                                     &TextAction,          &WindowDataAction,
+                                     &SendAction,          &PostAction,
+                                     &ReceiveAction,       &PaintingAction,
+                                     &InputStateAction,    &MenuAction,
+                                     &AcceleratorAction,   &NativeEventAction};
+
+void RunAction(Session& session) {
+    if (session.actionsLeft <= 0 || session.input.Exhausted()) {
+        return;
+    }
+    --session.actionsLeft;
+    ++session.nesting;
+    const int choice = session.input.Choice(static_cast<int>(actions.size()) + 1);
+    if (choice == static_cast<int>(actions.size())) {
+        MessageBoxAction(session);
+    } else {
+        actions[static_cast<std::size_t>(choice)](session);
+    }
+    --session.nesting;
+}
+
+// Sometimes acts before answering, sometimes answers with any value instead of the default
+// procedure. WM_PAINT is always painted, by the default or by a paint session of its own, which
+// validates, so no loop spins on it; WM_GETTEXT always reaches the default, whose answer the
+// callers' checks trust.
+LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Session* session = current;
+    if (session == nullptr || session->nesting >= maxNesting) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    FuzzInput& in = session->input;
+    switch (in.Choice(4)) {
+    case 1:
+        RunAction(*session);
+        break;
+    case 3:
+        if (message == WM_PAINT) {
+            PaintSession(*session, window);
+            return 0;
+        }
+        break;
+    case 2:
+        if (message != WM_PAINT && message != WM_GETTEXT) {
+            return static_cast<LRESULT>(in.Integer<std::int64_t>());
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// An open box may see calls of its own before it is answered.
+bool AnswerBox(const win32test::MessageBoxRecord&) {
+    Session* session = current;
+    if (session == nullptr || session->nesting >= maxNesting || session->input.Flag() == false) {
+        return true;
+    }
+    RunAction(*session);
+    return session->input.Exhausted() || session->input.Flag();
+}
+
+// Destroying every window the input made must leave none: no orphan that DestroyWindow missed.
+void DestroyEverything(const Session& session) {
+    for (void* window : session.handles.OfKind(HandleKind::Window)) {
+        DestroyWindow(static_cast<HWND>(window));
+    }
+    FUZZ_CHECK(win32test::LiveWindowCount() == 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    UseHeadlessDisplay();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    win32test::ResetPlatform();
+    win32test::SetMessageBoxHook(&AnswerBox);
+    FuzzInput input(data, size);
+    Session session(input);
+    current = &session;
+    while (!input.Exhausted() && session.actionsLeft > 0) {
+        RunAction(session);
+    }
+    current = nullptr;
+    DestroyEverything(session);
+    win32test::ResetPlatform();
+    FUZZ_CHECK(win32test::LiveWindowCount() == 0);
+    FUZZ_CHECK(win32test::LiveMenuCount() == 0);
+    return 0;
+}

@@ -1,0 +1,132 @@
+// BeginPaint and EndPaint, and the background erase that both they and GetUpdateRect ask for.
+#include "display/display_driver.h"
+#include "user/message_dispatch.h"
+#include "user/update_region.h"
+#include "user/window_class.h"
+#include "user/window_geometry.h"
+#include "user/window_surface.h"
+#include "user/window_table.h"
+
+namespace win32::internal {
+namespace {
+
+// Sends WM_ERASEBKGND for `area`; true when the window says it erased.
+bool EraseBackground(HWND window, HDC dc, const RECT& area) {
+    if (const auto record = LookUpWindow(window)) {
+        record->erasing = true;
+        record->eraseArea = area;
+    }
+    const LRESULT erased = SendToWindow(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc));
+    if (const auto record = LookUpWindow(window)) {
+        record->erasing = false;
+    }
+    return erased != 0;
+}
+
+RECT ClippedToClient(const WindowRecord& record, const RECT& area) {
+    const SIZE size = ClientSizeOf(record);
+    const RECT client{0, 0, size.cx, size.cy};
+    RECT clipped{};
+    IntersectRect(&clipped, &client, &area);
+    return clipped;
+}
+
+} // namespace
+
+LRESULT PaintByDefault(HWND window) {
+    PAINTSTRUCT paint{};
+    if (BeginPaint(window, &paint) != nullptr) {
+        EndPaint(window, &paint);
+    }
+    return 0;
+}
+
+LRESULT EraseBackgroundByDefault(HWND window, HDC dc) {
+    const auto record = LookUpWindow(window);
+    if (!record || dc == nullptr || !record->windowClass ||
+        record->windowClass->background == nullptr) {
+        return 0;
+    }
+    const SIZE size = ClientSizeOf(*record);
+    const RECT area = record->erasing ? record->eraseArea : RECT{0, 0, size.cx, size.cy};
+    FillRect(dc, &area, record->windowClass->background);
+    return 1;
+}
+
+} // namespace win32::internal
+
+using namespace win32::internal;
+namespace display = win32::display;
+
+// Win32 makes the update region valid here, before the window paints, so that anything
+// invalidated while it paints comes back as another WM_PAINT. The context is not clipped to
+// the update region: whatever the window paints outside it is its true content anyway.
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return nullptr;
+    }
+    if (paint == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const HDC dc = GetDC(window);
+    if (dc == nullptr) {
+        return nullptr;
+    }
+    const RECT area = record->updatePending ? record->updateBounds : RECT{};
+    const bool erase = record->updatePending && record->erasePending;
+    RemoveFromUpdateRegion(*record, nullptr);
+
+    *paint = PAINTSTRUCT{};
+    paint->hdc = dc;
+    paint->rcPaint = area;
+    if (erase) {
+        paint->fErase = EraseBackground(window, dc, area) ? FALSE : TRUE;
+    }
+    return dc;
+}
+
+// Gives the context back and shows the painted area of a top-level window.
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
+    if (paint == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const auto record = LookUpWindow(window);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    ReleaseDC(window, paint->hdc);
+    if (record->nativeWindowOpen) {
+        const RECT area = ClippedToClient(*record, paint->rcPaint);
+        if (!IsRectEmpty(&area)) {
+            display::Driver().Present(window, *WindowClientSurface(window), area);
+        }
+    }
+    return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    const bool pending = record->updatePending;
+    if (rect != nullptr) {
+        *rect = pending ? record->updateBounds : RECT{};
+    }
+    if (pending && erase && record->erasePending) {
+        const RECT area = record->updateBounds;
+        const HDC dc = GetDC(window);
+        if (dc != nullptr) {
+            const bool erased = EraseBackground(window, dc, area);
+            ReleaseDC(window, dc);
+            if (const auto after = LookUpWindow(window); after && erased) {
+                after->erasePending = false;
+            }
+        }
+    }
+    return pending ? TRUE : FALSE;
+}

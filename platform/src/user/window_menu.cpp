@@ -1,0 +1,80 @@
+#include "user/window_menu.h"
+
+#include "display/display_driver.h"
+#include "user/window_class.h"
+#include "user/window_table.h"
+
+namespace win32::internal {
+
+HMENU LoadClassMenu(const WindowRecord& record) {
+    if (!record.windowClass) {
+        return nullptr;
+    }
+    const WindowClass& windowClass = *record.windowClass;
+    if (windowClass.menuId != 0) {
+        return LoadMenuA(record.instance, MAKEINTRESOURCEA(windowClass.menuId));
+    }
+    if (!windowClass.menuName.empty()) {
+        return LoadMenuA(record.instance, windowClass.menuName.c_str());
+    }
+    return nullptr;
+}
+
+void DestroyMenuOfWindow(WindowRecord& record) {
+    const HMENU menu = record.menu;
+    record.menu = nullptr;
+    // The program may have destroyed the menu itself already.
+    const DWORD error = GetLastError();
+    if (menu != nullptr && IsMenu(menu)) {
+        DestroyMenu(menu);
+    }
+    SetLastError(error);
+}
+
+} // namespace win32::internal
+
+using namespace win32::internal;
+namespace display = win32::display;
+
+HMENU WINAPI GetMenu(HWND window) {
+    const WindowRecord* record = ValidWindow(window);
+    if (record == nullptr || !record->IsTopLevel()) {
+        return nullptr;
+    }
+    return record->menu;
+}
+
+// The previous menu is not destroyed, as on Win32. The frame is worked out again, since a menu
+// bar takes a line off the client area.
+BOOL WINAPI SetMenu(HWND window, HMENU menu) {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    if (!record->IsTopLevel()) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if (menu != nullptr && !IsMenu(menu)) {
+        SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return FALSE;
+    }
+    record->menu = menu;
+    if (record->nativeWindowOpen) {
+        display::Driver().SetMenu(window, menu);
+    }
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}
+
+BOOL WINAPI DrawMenuBar(HWND window) {
+    const WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    if (record->nativeWindowOpen) {
+        display::Driver().SetMenu(window, record->menu);
+    }
+    return TRUE;
+}
