@@ -23,6 +23,6 @@ void BM_Blit(benchmark::State& state) {
     }
     demo.ReleaseDC(windowDC.GetHandle());
 }
-BENCHMARK(BM_Blit);
+BENCHMARK(BM_Blit)->Name("Blit");
 
 } // namespace

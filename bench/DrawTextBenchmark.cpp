@@ -37,6 +37,6 @@ void BM_DrawTextLabel(benchmark::State& state) {
     memoryDC.Delete();
     demo.ReleaseDC(windowDC);
 }
-BENCHMARK(BM_DrawTextLabel);
+BENCHMARK(BM_DrawTextLabel)->Name("DrawTextA/label");
 
 } // namespace

@@ -22,6 +22,6 @@ void BM_Floor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Floor)->ArgName("stretch")->Arg(0)->Arg(50)->Arg(100);
+BENCHMARK(BM_Floor)->Name("Floor")->ArgName("stretch")->Arg(0)->Arg(50)->Arg(100);
 
 } // namespace

@@ -16,7 +16,6 @@ constexpr std::array<int, 4> plotTops{10, 107, 204, 301};
 constexpr int panelLeft = 0;
 constexpr int panelMaxWidth = 775;
 constexpr int plotHeight = 87;
-constexpr int labelBoxWidth = 63;
 constexpr int frameLeft = 63;
 constexpr int plotLeft = 65;
 
@@ -72,15 +71,6 @@ void DrawFloorFrame(std::span<std::uint8_t> canvas, const PanelSets& sets, float
     for (std::size_t panel = 0; panel < sets.size(); ++panel) {
         DrawPanel(canvas.data(), *sets[panel], stretch, panelLeft, plotTops[panel]);
     }
-}
-
-std::array<Box, 4> LabelBoxes() {
-    std::array<Box, 4> boxes{};
-    for (std::size_t panel = 0; panel < boxes.size(); ++panel) {
-        boxes[panel] = Box{panelLeft, plotTops[panel], panelLeft + labelBoxWidth,
-                           plotTops[panel] + plotHeight};
-    }
-    return boxes;
 }
 
 } // namespace floor_frame

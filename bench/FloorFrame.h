@@ -27,15 +27,6 @@ using PanelSets = std::array<const PointSet*, 4>;
 // unit square, as the demo's sets do: nothing is clipped.
 void DrawFloorFrame(std::span<std::uint8_t> canvas, const PanelSets& sets, float stretch);
 
-// The label boxes, which the floor leaves white: {left, top, right, bottom}, top-down rows.
-struct Box {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-std::array<Box, 4> LabelBoxes();
-
 } // namespace floor_frame
 
 #endif

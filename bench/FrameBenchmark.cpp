@@ -20,7 +20,7 @@ void BM_RenderFrame(benchmark::State& state) {
         demo.RenderFrame();
     }
 }
-BENCHMARK(BM_RenderFrame)->ArgName("stretch")->Arg(0)->Arg(50)->Arg(100);
+BENCHMARK(BM_RenderFrame)->Name("RenderFrame")->ArgName("stretch")->Arg(0)->Arg(50)->Arg(100);
 
 // One pass of the frame loop that composes: the pump, which finds nothing queued but the paint
 // that the last pass asked for and copies the canvas to the window in the demo's paint handler,
@@ -49,6 +49,6 @@ void BM_MovingPass(benchmark::State& state) {
         state.SkipWithError("a pass did not paint the frame of the pass before it");
     }
 }
-BENCHMARK(BM_MovingPass)->ArgName("stretch")->Arg(0)->Arg(50)->Arg(100);
+BENCHMARK(BM_MovingPass)->Name("MovingPass")->ArgName("stretch")->Arg(0)->Arg(50)->Arg(100);
 
 } // namespace

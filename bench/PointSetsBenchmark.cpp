@@ -14,6 +14,6 @@ void BM_BuildPointSets(benchmark::State& state) {
         benchmark::DoNotOptimize(ordered.data());
     }
 }
-BENCHMARK(BM_BuildPointSets);
+BENCHMARK(BM_BuildPointSets)->Name("BuildPointSets");
 
 } // namespace
