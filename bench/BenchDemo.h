@@ -9,8 +9,12 @@
 class BenchDemo : public SamplingDemo {
 public:
     using SamplingDemo::canvas;
+    using SamplingDemo::hammersleyPoints;
     using SamplingDemo::labelFont;
+    using SamplingDemo::orderedPoints;
+    using SamplingDemo::randomPoints;
     using SamplingDemo::RenderFrame;
+    using SamplingDemo::stratifiedPoints;
     using SamplingDemo::stretch;
 
     // Starts the framework on first use. Ready() tells whether everything could be made.

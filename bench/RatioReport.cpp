@@ -24,6 +24,8 @@ constexpr Ratio ratios[] = {
     {"MovingPass/stretch:100", "Floor/stretch:100", 3.0},
     {"DrawTextA/label", "Floor/stretch:0", 0.05},
     {"Blit", "Floor/stretch:0", 0.0},
+    {"FillRect/canvas", "Floor/stretch:0", 0.0},
+    {"SetPixelV/crosses", "Floor/stretch:0", 0.0},
     {"BuildPointSets", "Floor/stretch:0", 0.0},
 };
 
