@@ -227,6 +227,100 @@ TEST(Raster, BlendingMixesTheTextColourOverThePixels) {
     EXPECT_EQ(colour, 0x000000u);
 }
 
+TEST(Raster, FillsWriteEveryPixelOfTheAreaInAnyColour) {
+    // Greys fill a 24-bit row with one byte value, other colours pixel by pixel; every row of
+    // the area must come out the same either way.
+    for (const PixelFormat format : {PixelFormat::Mono8, PixelFormat::Bgr24, PixelFormat::Xrgb32}) {
+        for (const Rgb fill : {Rgb{0xFFFFFF}, Rgb{0x7F7F7F}, Rgb{0x123456}, Rgb{0xFEDCBA}}) {
+            SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format) << ", colour "
+                                            << std::hex << fill);
+            GuardedTarget guarded(format, 7, 5, true);
+            FillRect(guarded.target, everywhere, Extent{1, 1, 6, 4}, fill);
+            EXPECT_TRUE(guarded.GuardsIntact());
+            // Monochrome takes the nearer of black and white: 0x7F7F7F is just below the middle.
+            Rgb expected = fill;
+            if (format == PixelFormat::Mono8) {
+                expected = fill == 0xFFFFFF || fill == 0xFEDCBA ? 0xFFFFFF : 0;
+            }
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 7; ++x) {
+                    const bool inside = x >= 1 && x < 6 && y >= 1 && y < 4;
+                    Rgb colour = 0;
+                    ASSERT_TRUE(ReadPixel(guarded.target, x, y, colour));
+                    EXPECT_EQ(colour, inside ? expected : 0) << "at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Raster, WideningCopyGivesEveryPixelAtEveryRowLength) {
+    // 24-bit rows are widened to 32 bits four pixels at a time with reads of eight bytes; the
+    // source rows here have no padding and nothing after the last, so a read past a row's end
+    // is caught by the address sanitizer, and a pixel taken from the wrong bytes by its colour.
+    for (int width = 1; width <= 9; ++width) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        constexpr int height = 2;
+        std::vector<std::uint8_t> sourceBytes(static_cast<std::size_t>(width) * 3 * height);
+        for (std::size_t i = 0; i < sourceBytes.size(); ++i) {
+            sourceBytes[i] = static_cast<std::uint8_t>(0x11 + i * 7);
+        }
+        const PixelTarget source{sourceBytes.data(), width, height, width * 3, PixelFormat::Bgr24};
+        GuardedTarget destination(PixelFormat::Xrgb32, width, height, true);
+        BlockTransfer transfer;
+        transfer.width = width;
+        transfer.height = height;
+        Transfer(destination.target, everywhere, &source, transfer);
+        EXPECT_TRUE(destination.GuardsIntact());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* bgr = sourceBytes.data() + (y * width + x) * 3;
+                const Rgb expected = Rgb{bgr[0]} | Rgb{bgr[1]} << 8 | Rgb{bgr[2]} << 16;
+                Rgb colour = 0;
+                ASSERT_TRUE(ReadPixel(destination.target, x, y, colour));
+                EXPECT_EQ(colour, expected) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Raster, BlendingRoundsEveryChannelAtEveryCoverage) {
+    // Channels of different values in text and pixel, so that a channel mixed with another's
+    // value, or rounded the wrong way at any coverage, shows.
+    struct BlendCase {
+        Rgb text;
+        Rgb under;
+    };
+    std::vector<std::uint8_t> values(256);
+    for (std::size_t alpha = 0; alpha < values.size(); ++alpha) {
+        values[alpha] = static_cast<std::uint8_t>(alpha);
+    }
+    for (const PixelFormat format : {PixelFormat::Bgr24, PixelFormat::Xrgb32}) {
+        for (const BlendCase blend :
+             {BlendCase{0x000000, 0xFFFFFF}, BlendCase{0xFFFFFF, 0x000000},
+              BlendCase{0x12A4F7, 0x7F3C01}, BlendCase{0xF70112, 0x01FE80}}) {
+            SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format) << std::hex
+                                            << ", text " << blend.text << " over " << blend.under);
+            GuardedTarget guarded(format, 256, 1, false);
+            FillRect(guarded.target, everywhere, Extent{0, 0, 256, 1}, blend.under);
+            BlendCoverage(guarded.target, everywhere, 0, 0, Coverage{values.data(), 256, 1, 256},
+                          blend.text);
+            EXPECT_TRUE(guarded.GuardsIntact());
+            for (unsigned alpha = 0; alpha < 256; ++alpha) {
+                Rgb expected = 0;
+                for (const int shift : {0, 8, 16}) {
+                    const unsigned over = (blend.text >> shift) & 0xFF;
+                    const unsigned below = (blend.under >> shift) & 0xFF;
+                    expected |= (over * alpha + below * (255 - alpha) + 127) / 255 << shift;
+                }
+                Rgb colour = 0;
+                ASSERT_TRUE(ReadPixel(guarded.target, static_cast<int>(alpha), 0, colour));
+                EXPECT_EQ(colour, expected) << "at coverage " << std::dec << alpha;
+            }
+        }
+    }
+}
+
 TEST(Raster, OperationsKnowWhichOperandsTheyRead) {
     struct OperandCase {
         std::uint8_t code;

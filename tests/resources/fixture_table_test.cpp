@@ -2,6 +2,8 @@
 // output end to end, beyond what the program's own script uses.
 #include "command_recorder.h"
 
+#include "menu_text.h"
+
 #include <win32_test.h>
 #include <windows.h>
 
@@ -15,12 +17,6 @@ class FixtureTableTest : public ::testing::Test {
 protected:
     void SetUp() override { win32test::ResetPlatform(); }
 
-    static std::string Text(HMENU menu, int position) {
-        char buffer[64] = {};
-        GetMenuStringA(menu, static_cast<UINT>(position), buffer, sizeof buffer, MF_BYPOSITION);
-        return buffer;
-    }
-
     static std::string String(UINT id) {
         char buffer[128] = "unchanged";
         const int length = LoadStringA(nullptr, id, buffer, sizeof buffer);
@@ -33,13 +29,13 @@ TEST_F(FixtureTableTest, NamedMenuWithNestedPopupsAndStates) {
     HMENU bar = LoadMenuA(nullptr, "Main");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(GetMenuItemCount(bar), 2);
-    EXPECT_EQ(Text(bar, 1), "&Go!");
+    EXPECT_EQ(MenuItemText(bar, 1), "&Go!");
     EXPECT_EQ(GetMenuItemID(bar, 1), 300u);
     EXPECT_EQ(GetMenuState(bar, 1, MF_BYPOSITION), static_cast<UINT>(MF_HELP));
 
     HMENU file = GetSubMenu(bar, 0);
     ASSERT_EQ(GetMenuItemCount(file), 3);
-    EXPECT_EQ(Text(file, 0), "&Open...\tCtrl+O");
+    EXPECT_EQ(MenuItemText(file, 0), "&Open...\tCtrl+O");
     EXPECT_EQ(GetMenuItemID(file, 0), 100u);
     EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION), static_cast<UINT>(MF_SEPARATOR));
     EXPECT_EQ(GetMenuState(file, 2, MF_BYPOSITION), (2u << 8) | MF_POPUP | MF_GRAYED);
@@ -48,7 +44,7 @@ TEST_F(FixtureTableTest, NamedMenuWithNestedPopupsAndStates) {
     ASSERT_EQ(GetMenuItemCount(recent), 2);
     EXPECT_EQ(GetMenuState(bar, 200, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED));
     EXPECT_EQ(GetMenuState(bar, 201, MF_BYCOMMAND), static_cast<UINT>(MF_DISABLED));
-    EXPECT_EQ(Text(recent, 1), "&2 old.txt");
+    EXPECT_EQ(MenuItemText(recent, 1), "&2 old.txt");
     EXPECT_EQ(win32test::LiveMenuCount(), 3);
 
     HMENU empty = LoadMenuA(nullptr, MAKEINTRESOURCEA(7));

@@ -1,4 +1,6 @@
 // LoadMenuA on the program's own resources.
+#include "menu_text.h"
+
 #include <win32_test.h>
 #include <windows.h>
 
@@ -11,12 +13,6 @@ namespace {
 class MenuLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override { win32test::ResetPlatform(); }
-
-    static std::string Text(HMENU menu, int position) {
-        char buffer[64] = {};
-        GetMenuStringA(menu, static_cast<UINT>(position), buffer, sizeof buffer, MF_BYPOSITION);
-        return buffer;
-    }
 };
 
 TEST_F(MenuLoadingTest, Menu109IsFileExitAndHelpAbout) {
@@ -33,13 +29,13 @@ TEST_F(MenuLoadingTest, Menu109IsFileExitAndHelpAbout) {
     const Popup popups[] = {{"&File", "E&xit", 32771}, {"&Help", "&About ...", 104}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(popups[i].text);
-        EXPECT_EQ(Text(bar, i), popups[i].text);
+        EXPECT_EQ(MenuItemText(bar, i), popups[i].text);
         EXPECT_EQ(GetMenuItemID(bar, i), static_cast<UINT>(-1));
         EXPECT_EQ(GetMenuState(bar, static_cast<UINT>(i), MF_BYPOSITION), (1u << 8) | MF_POPUP);
         HMENU popup = GetSubMenu(bar, i);
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(GetMenuItemCount(popup), 1);
-        EXPECT_EQ(Text(popup, 0), popups[i].itemText);
+        EXPECT_EQ(MenuItemText(popup, 0), popups[i].itemText);
         EXPECT_EQ(GetMenuItemID(popup, 0), popups[i].command);
         EXPECT_EQ(GetMenuState(popup, 0, MF_BYPOSITION), static_cast<UINT>(MF_STRING));
         EXPECT_EQ(GetSubMenu(popup, 0), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace win32::gdi::raster {
@@ -112,8 +113,21 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
     }
     // The two colour conversions of every paint get loops of their own.
     if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
+        // Four pixels a step, two from each of two unaligned 8-byte reads; the second read ends
+        // two bytes past the four, inside the row while a fifth pixel follows.
         auto* out = reinterpret_cast<std::uint32_t*>(destination);
-        for (int i = 0; i < count; ++i, source += 3) {
+        const auto widenPair = [](const std::uint8_t* bytes, std::uint32_t* pixels) {
+            std::uint64_t read = 0;
+            std::memcpy(&read, bytes, sizeof read);
+            const std::uint64_t pair = (read & 0xFFFFFF) | ((read << 8) & 0xFFFFFF00000000);
+            std::memcpy(pixels, &pair, sizeof pair);
+        };
+        int i = 0;
+        for (; i + 5 <= count; i += 4, source += 12) {
+            widenPair(source, out + i);
+            widenPair(source + 6, out + i + 2);
+        }
+        for (; i < count; ++i, source += 3) {
             out[i] = static_cast<std::uint32_t>(source[0]) |
                      static_cast<std::uint32_t>(source[1]) << 8 |
                      static_cast<std::uint32_t>(source[2]) << 16;
@@ -180,6 +194,48 @@ void TransferGeneral(const PixelTarget& destination, const Extent& area, const P
             }
             out += destinationBytes;
         }
+    }
+}
+
+// A colour's three channels in the 16-bit lanes of one 64-bit value, blue lowest, so that one
+// multiplication weighs all three.
+inline std::uint64_t SpreadChannels(Rgb colour) {
+    return (colour & 0xFF) | static_cast<std::uint64_t>((colour >> 8) & 0xFF) << 16 |
+           static_cast<std::uint64_t>((colour >> 16) & 0xFF) << 32;
+}
+
+inline Rgb GatherChannels(std::uint64_t lanes) {
+    return static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
+}
+
+// Each channel of `over` (spread) laid on `below` with a coverage of `alpha` out of 255, as
+// (over * alpha + below * (255 - alpha) + 127) / 255. That sum t stays below 65535 in every
+// lane, where t / 255 equals (t + 1 + (t >> 8)) >> 8, so no lane carries into the next.
+inline Rgb Mix(std::uint64_t over, Rgb below, unsigned alpha) {
+    constexpr std::uint64_t ones = 0x0000000100010001;
+    constexpr std::uint64_t lowBytes = 0x000000FF00FF00FF;
+    const std::uint64_t sum = over * alpha + SpreadChannels(below) * (255 - alpha) + 127 * ones;
+    return GatherChannels((sum + ones + ((sum >> 8) & lowBytes)) >> 8);
+}
+
+// A row of coverage values blended in `colour` over `count` pixels of one format. Monochrome
+// pixels take the colour where the coverage is at least half.
+template <PixelFormat format>
+void BlendRow(std::uint8_t* pixel, const std::uint8_t* values, std::int64_t count, Rgb colour) {
+    constexpr int bytesPerPixel = BytesPerPixel(format);
+    const std::uint64_t over = SpreadChannels(colour);
+    for (std::int64_t column = 0; column < count; ++column, pixel += bytesPerPixel) {
+        const unsigned alpha = values[column];
+        if (alpha == 0) {
+            continue;
+        }
+        if (alpha == 255 || format == PixelFormat::Mono8) {
+            if (alpha >= 128) {
+                WritePixel(format, pixel, colour);
+            }
+            continue;
+        }
+        WritePixel(format, pixel, Mix(over, ReadPixelAt(format, pixel), alpha));
     }
 }
 
@@ -347,35 +403,26 @@ void BlendCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x
     if (visible.IsEmpty()) {
         return;
     }
-    const unsigned red = (colour >> 16) & 0xFF;
-    const unsigned green = (colour >> 8) & 0xFF;
-    const unsigned blue = colour & 0xFF;
-    const int bytesPerPixel = BytesPerPixel(target.format);
-    for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
-        const std::uint8_t* values = coverage.values +
-                                     static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
-                                     (visible.left - x);
-        std::uint8_t* pixel = PixelAddress(target, visible.left, row);
-        for (std::int64_t column = visible.left; column < visible.right;
-             ++column, ++values, pixel += bytesPerPixel) {
-            const unsigned alpha = *values;
-            if (alpha == 0) {
-                continue;
-            }
-            if (alpha == 255 || target.format == PixelFormat::Mono8) {
-                if (alpha >= 128) {
-                    WritePixel(target.format, pixel, colour);
-                }
-                continue;
-            }
-            const Rgb under = ReadPixelAt(target.format, pixel);
-            const auto mix = [alpha](unsigned over, unsigned below) {
-                return (over * alpha + below * (255 - alpha) + 127) / 255;
-            };
-            WritePixel(target.format, pixel,
-                       mix(red, (under >> 16) & 0xFF) << 16 | mix(green, (under >> 8) & 0xFF) << 8 |
-                           mix(blue, under & 0xFF));
+    // The format is chosen once a glyph, not once a pixel.
+    const auto blendRows = [&](auto format) {
+        for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
+            const std::uint8_t* values = coverage.values +
+                                         static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
+                                         (visible.left - x);
+            BlendRow<decltype(format)::value>(PixelAddress(target, visible.left, row), values,
+                                              visible.right - visible.left, colour);
         }
+    };
+    switch (target.format) {
+    case PixelFormat::Mono8:
+        blendRows(std::integral_constant<PixelFormat, PixelFormat::Mono8>{});
+        break;
+    case PixelFormat::Bgr24:
+        blendRows(std::integral_constant<PixelFormat, PixelFormat::Bgr24>{});
+        break;
+    case PixelFormat::Xrgb32:
+        blendRows(std::integral_constant<PixelFormat, PixelFormat::Xrgb32>{});
+        break;
     }
 }
 

@@ -1,0 +1,82 @@
+// The two parts of a frame that take most of its time, each alone on the demo's canvas: the
+// white fill of the whole canvas, and the 4,500 SetPixelV calls of the crosses.
+#include "BenchDemo.h"
+#include "CanvasSize.h"
+#include "PlotWidth.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+// The canvas selected into a memory context for as long as a benchmark runs.
+class CanvasContext {
+public:
+    explicit CanvasContext(BenchDemo& owner)
+        : demo(owner), windowDC(owner.GetDC()), memoryDC(CreateCompatibleDC(windowDC)),
+          keptBitmap(SelectObject(memoryDC, owner.canvas.GetHandle())) {}
+    ~CanvasContext() {
+        SelectObject(memoryDC, keptBitmap);
+        DeleteDC(memoryDC);
+        demo.ReleaseDC(windowDC);
+    }
+    CanvasContext(const CanvasContext&) = delete;
+    CanvasContext& operator=(const CanvasContext&) = delete;
+
+    HDC Handle() const { return memoryDC; }
+
+private:
+    BenchDemo& demo;
+    HDC windowDC;
+    HDC memoryDC;
+    HGDIOBJ keptBitmap;
+};
+
+void BM_FillCanvas(benchmark::State& state) {
+    BenchDemo demo;
+    if (!demo.Ready()) {
+        state.SkipWithError("cannot set the demo up");
+        return;
+    }
+    CanvasContext canvas(demo);
+    const RECT whole{0, 0, canvasWidth, canvasHeight};
+    const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    for (auto _ : state) {
+        FillRect(canvas.Handle(), &whole, white);
+    }
+}
+BENCHMARK(BM_FillCanvas)->Name("FillRect/canvas");
+
+// The crosses of the four panels at stretch 0, placed as the panels place them.
+void BM_SetPixelCrosses(benchmark::State& state) {
+    BenchDemo demo;
+    if (!demo.Ready()) {
+        state.SkipWithError("cannot set the demo up");
+        return;
+    }
+    CanvasContext canvas(demo);
+    constexpr std::array<int, 4> plotTops{10, 107, 204, 301};
+    constexpr int plotHeight = 87;
+    constexpr int plotLeft = 65;
+    const std::array<const PointSet*, 4> sets{&demo.hammersleyPoints, &demo.stratifiedPoints,
+                                              &demo.randomPoints, &demo.orderedPoints};
+    const auto width = static_cast<double>(PlotWidth(775, plotHeight, 0.0f));
+    for (auto _ : state) {
+        for (std::size_t panel = 0; panel < sets.size(); ++panel) {
+            for (const Point2& p : *sets[panel]) {
+                const int py =
+                    plotTops[panel] + static_cast<int>(plotHeight * static_cast<double>(p.y));
+                const int px = plotLeft + static_cast<int>(width * static_cast<double>(p.x));
+                SetPixelV(canvas.Handle(), px, py, 0);
+                SetPixelV(canvas.Handle(), px - 1, py, 0);
+                SetPixelV(canvas.Handle(), px, py - 1, 0);
+                SetPixelV(canvas.Handle(), px + 1, py, 0);
+                SetPixelV(canvas.Handle(), px, py + 1, 0);
+            }
+        }
+    }
+}
+BENCHMARK(BM_SetPixelCrosses)->Name("SetPixelV/crosses");
+
+} // namespace
