@@ -4,7 +4,7 @@
 #ifndef TESSIVANE_FUZZ_INPUT_H
 #define TESSIVANE_FUZZ_INPUT_H
 
-#include <fuzzer/FuzzedDataProvider.h>
+#include "byte_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,13 +17,13 @@
 
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : provider_(data, size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size) : reader_(data, size) {}
 
-    bool Exhausted() { return provider_.remaining_bytes() == 0; }
-    bool Flag() { return provider_.ConsumeBool(); }
+    bool Exhausted() const { return reader_.Remaining() == 0; }
+    bool Flag() { return (reader_.Any<std::uint8_t>() & 1) != 0; }
 
     // One of `count` choices, 0 to count - 1.
-    int Choice(int count) { return provider_.ConsumeIntegralInRange<int>(0, count - 1); }
+    int Choice(int count) { return reader_.InRange<int>(0, count - 1); }
 
     template <typename T>
     T OneOf(std::initializer_list<T> values) {
@@ -33,7 +33,7 @@ public:
 
     template <typename T>
     T InRange(T low, T high) {
-        return provider_.ConsumeIntegralInRange<T>(low, high);
+        return reader_.InRange<T>(low, high);
     }
 
     // Any value of T, with the limits, zero, small numbers and the 16-bit edges well represented.
@@ -46,7 +46,7 @@ public:
         }
         switch (Choice(5)) {
         case 0:
-            return provider_.ConsumeIntegral<T>();
+            return reader_.Any<T>();
         case 1:
             return static_cast<T>(InRange<int>(-4, 4));
         case 2:
@@ -65,18 +65,18 @@ public:
     std::uint32_t Bits() {
         switch (Choice(3)) {
         case 0:
-            return provider_.ConsumeIntegral<std::uint32_t>();
+            return reader_.Any<std::uint32_t>();
         case 1:
             return std::uint32_t{1} << InRange<int>(0, 31);
         default:
-            return provider_.ConsumeIntegral<std::uint16_t>();
+            return reader_.Any<std::uint16_t>();
         }
     }
 
     // Any bytes, NULs included, up to `maxLength`; kept alive for the rest of the input, so the
     // text may be posted and read later.
     const std::string& Text(std::size_t maxLength) {
-        return texts_.emplace_back(provider_.ConsumeRandomLengthString(maxLength));
+        return texts_.emplace_back(reader_.Text(maxLength));
     }
 
     // Storage that lives as long as the input: structures whose address goes into a message.
@@ -88,11 +88,11 @@ public:
     }
 
     std::size_t Bytes(void* destination, std::size_t size) {
-        return provider_.ConsumeData(destination, size);
+        return reader_.Bytes(destination, size);
     }
 
 private:
-    FuzzedDataProvider provider_;
+    ByteReader reader_;
     std::deque<std::string> texts_;
     std::deque<std::shared_ptr<void>> kept_;
 };

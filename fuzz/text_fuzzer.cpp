@@ -1,6 +1,7 @@
 // Drives text output with any fonts and any text: CreateFontA and CreateFontIndirectA with any
 // parameters and face names, DrawTextA with any bytes, lengths, rectangles and flags, TextOutA,
 // extents, metrics and face names, into bitmaps of every depth and layout and into the screen.
+#include "dib_pixels.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "handle_pool.h"
@@ -12,7 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,7 @@ struct Session {
     HandlePool handles;
     HDC canvas = nullptr; // a memory context most calls draw into
     HDC screen = nullptr;
+    std::map<HGDIOBJ, DibPixels> sections; // the canvas bitmaps that are DIB sections
 };
 
 HDC PickDc(Session& session) {
@@ -129,6 +133,11 @@ void CanvasBitmapAction(Session& session) {
         info.bmiHeader.biBitCount = in.OneOf<WORD>({24, 32});
         void* bits = nullptr;
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap != nullptr) {
+            session.sections[bitmap] =
+                DibPixels{static_cast<const unsigned char*>(bits), width, height,
+                          info.bmiHeader.biHeight < 0, info.bmiHeader.biBitCount};
+        }
     }
     session.handles.Add(HandleKind::GdiObject, bitmap);
     SelectObject(session.canvas, bitmap);
@@ -190,13 +199,57 @@ UINT AnyFormat(FuzzInput& in) {
     return format;
 }
 
+// Every pixel of the canvas, when a DIB section of the input's is selected into it.
+std::vector<std::uint32_t> CanvasPixels(const Session& session, HDC dc) {
+    const auto found = session.sections.find(GetCurrentObject(dc, OBJ_BITMAP));
+    if (dc != session.canvas || found == session.sections.end()) {
+        return {};
+    }
+    const DibPixels& pixels = found->second;
+    std::vector<std::uint32_t> all;
+    for (LONG y = 0; y < pixels.height; ++y) {
+        for (LONG x = 0; x < pixels.width; ++x) {
+            all.push_back(pixels.Rgb(x, y));
+        }
+    }
+    return all;
+}
+
+// Measuring draws nothing, and drawing stays inside the rectangle unless told not to clip.
+void CheckDrawnOnlyWhereAllowed(const std::vector<std::uint32_t>& before,
+                                const std::vector<std::uint32_t>& after, LONG width,
+                                const RECT& box, UINT format) {
+    if (before.empty() || (format & DT_NOCLIP) != 0) {
+        return;
+    }
+    const bool measuring = (format & DT_CALCRECT) != 0;
+    if (!measuring && (box.left > box.right || box.top > box.bottom)) {
+        return;
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const LONG x = static_cast<LONG>(i % static_cast<std::size_t>(width));
+        const LONG y = static_cast<LONG>(i / static_cast<std::size_t>(width));
+        const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        if (measuring || !inside) {
+            FUZZ_CHECK(after[i] == before[i]);
+        }
+    }
+}
+
 void DrawTextAction(Session& session) {
     FuzzInput& in = session.input;
     const HDC dc = PickDc(session);
     const Text text = AnyText(in);
     RECT rect{AnyEdge(in), AnyEdge(in), AnyEdge(in), AnyEdge(in)};
+    const RECT box = rect;
     const UINT format = AnyFormat(in);
-    DrawTextA(dc, text.bytes, text.length, in.Choice(16) == 0 ? nullptr : &rect, format);
+    const std::vector<std::uint32_t> before = CanvasPixels(session, dc);
+    DrawTextA(dc, text.bytes, text.length, in.Choice(16) == 15 ? nullptr : &rect, format);
+    const std::vector<std::uint32_t> after = CanvasPixels(session, dc);
+    if (!before.empty()) {
+        const auto found = session.sections.find(GetCurrentObject(dc, OBJ_BITMAP));
+        CheckDrawnOnlyWhereAllowed(before, after, found->second.width, box, format);
+    }
 }
 
 void TextOutAction(Session& session) {

@@ -43,18 +43,34 @@ const std::array<const char*, 4> classNames{"FuzzClass", "FuzzOther", "", "_VeWn
 
 LPCSTR PickClassName(Session& session) {
     FuzzInput& in = session.input;
-    switch (in.Choice(4)) {
+    switch (in.Choice(5)) {
     case 0:
-        return classNames[static_cast<std::size_t>(in.Choice(classNames.size()))];
     case 1:
+        return classNames[static_cast<std::size_t>(in.Choice(classNames.size()))];
+    case 2:
         return session.atoms.empty()
                    ? nullptr
                    : MAKEINTATOM(
                          session.atoms[in.InRange<std::size_t>(0, session.atoms.size() - 1)]);
-    case 2:
+    case 3:
         return MAKEINTATOM(in.Integer<WORD>());
     default:
         return in.Flag() ? nullptr : in.Text(maxText).c_str();
+    }
+}
+
+// The first two class names are registered before any call, one served by the fuzzed
+// procedure and one by the default procedure alone, so windows can be made from the start.
+void RegisterClasses(Session& session) {
+    for (const WNDPROC procedure : {&FuzzedProcedure, &DefWindowProcA}) {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = 16;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        windowClass.lpszClassName = classNames[session.atoms.size()];
+        session.atoms.push_back(RegisterClassExA(&windowClass));
     }
 }
 
@@ -747,6 +763,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     win32test::SetMessageBoxHook(&AnswerBox);
     FuzzInput input(data, size);
     Session session(input);
+    RegisterClasses(session);
     current = &session;
     while (!input.Exhausted() && session.actionsLeft > 0) {
         RunAction(session);
