@@ -3,6 +3,7 @@
 // into any context, every drawing primitive with any coordinates and colours, block transfers
 // between any two contexts (a context with itself included) and deletes in any order, with
 // live, stale, wrong-kind and made-up handles.
+#include "dib_pixels.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "handle_pool.h"
@@ -11,10 +12,12 @@
 #include <win32_test.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -28,20 +31,15 @@ constexpr unsigned char canary = 0xA5;
 constexpr std::uint64_t allocatedBytesLimit = 4u << 20;
 constexpr std::uint64_t refusedBytes = 1u << 30;
 constexpr char className[] = "GdiFuzzWindow";
-
-struct DibSection {
-    void* bits;
-    LONG width;
-    LONG height;
-    WORD bitCount;
-};
+// Copies larger than this are made but not checked pixel by pixel.
+constexpr std::int64_t maxCheckedPixels = 1 << 18;
 
 struct Session {
     explicit Session(FuzzInput& in) : input(in) {}
     FuzzInput& input;
     HandlePool handles;
-    std::map<HDC, HWND> windowContexts;     // from GetDC, with the window they came from
-    std::map<HGDIOBJ, DibSection> sections; // as CreateDIBSection described them
+    std::map<HDC, HWND> windowContexts;    // from GetDC, with the window they came from
+    std::map<HGDIOBJ, DibPixels> sections; // as CreateDIBSection described them
 };
 
 HDC PickDc(Session& session) {
@@ -129,8 +127,8 @@ void CreateDibSectionAction(Session& session) {
     bytes[0] = static_cast<unsigned char>(in.Integer<std::uint8_t>());
     bytes[size - 1] = static_cast<unsigned char>(in.Integer<std::uint8_t>());
     session.sections[bitmap] =
-        DibSection{bits, header.biWidth, header.biHeight < 0 ? -header.biHeight : header.biHeight,
-                   header.biBitCount};
+        DibPixels{bytes, header.biWidth, header.biHeight < 0 ? -header.biHeight : header.biHeight,
+                  header.biHeight < 0, header.biBitCount};
 }
 
 void CreateCompatibleBitmapAction(Session& session) {
@@ -278,6 +276,83 @@ void AttributeAction(Session& session) {
     }
 }
 
+// The DIB section selected into a context, when it is one the input made.
+const DibPixels* SectionIn(Session& session, HDC dc) {
+    const auto found = session.sections.find(GetCurrentObject(dc, OBJ_BITMAP));
+    return found != session.sections.end() ? &found->second : nullptr;
+}
+
+// A solid brush fills every pixel of the rectangle that lies on the bitmap, right and bottom
+// edges excluded.
+void CheckFilled(Session& session, HDC dc, const RECT& rect, HBRUSH brush) {
+    const DibPixels* pixels = SectionIn(session, dc);
+    LOGBRUSH description{};
+    if (pixels == nullptr || rect.left > rect.right || rect.top > rect.bottom ||
+        GetObjectType(brush) != OBJ_BRUSH ||
+        GetObjectA(brush, sizeof description, &description) != sizeof description ||
+        description.lbStyle != BS_SOLID) {
+        return;
+    }
+    const COLORREF colour = description.lbColor;
+    const std::uint32_t rgb = (std::uint32_t{GetRValue(colour)} << 16) |
+                              (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+    for (std::int64_t y = std::max<std::int64_t>(rect.top, 0);
+         y < std::min<std::int64_t>(rect.bottom, pixels->height); ++y) {
+        for (std::int64_t x = std::max<std::int64_t>(rect.left, 0);
+             x < std::min<std::int64_t>(rect.right, pixels->width); ++x) {
+            FUZZ_CHECK(pixels->Rgb(x, y) == rgb);
+        }
+    }
+}
+
+struct Transfer {
+    HDC destination = nullptr;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    HDC source = nullptr;
+    int sourceX = 0;
+    int sourceY = 0;
+    DWORD rop = 0;
+};
+
+struct ExpectedPixel {
+    std::int64_t x;
+    std::int64_t y;
+    std::uint32_t rgb;
+};
+
+// What a plain copy between two DIB sections must leave in the destination: every pixel whose
+// source lies on the source bitmap, as the source was before the copy (so a copy within one
+// bitmap that overlaps itself copies what was there, not what it has just written).
+std::vector<ExpectedPixel> ExpectedCopy(Session& session, const Transfer& transfer) {
+    const DibPixels* to = SectionIn(session, transfer.destination);
+    const DibPixels* from = SectionIn(session, transfer.source);
+    if (transfer.rop != SRCCOPY || transfer.width <= 0 || transfer.height <= 0 || to == nullptr ||
+        from == nullptr) {
+        return {};
+    }
+    const std::int64_t shiftX = std::int64_t{transfer.sourceX} - transfer.x;
+    const std::int64_t shiftY = std::int64_t{transfer.sourceY} - transfer.y;
+    const std::int64_t left = std::max<std::int64_t>({transfer.x, 0, -shiftX});
+    const std::int64_t right = std::min<std::int64_t>(
+        {std::int64_t{transfer.x} + transfer.width, to->width, from->width - shiftX});
+    const std::int64_t top = std::max<std::int64_t>({transfer.y, 0, -shiftY});
+    const std::int64_t bottom = std::min<std::int64_t>(
+        {std::int64_t{transfer.y} + transfer.height, to->height, from->height - shiftY});
+    std::vector<ExpectedPixel> expected;
+    if (right <= left || bottom <= top || (right - left) * (bottom - top) > maxCheckedPixels) {
+        return expected;
+    }
+    for (std::int64_t y = top; y < bottom; ++y) {
+        for (std::int64_t x = left; x < right; ++x) {
+            expected.push_back(ExpectedPixel{x, y, from->Rgb(x + shiftX, y + shiftY)});
+        }
+    }
+    return expected;
+}
+
 void DrawAction(Session& session) {
     FuzzInput& in = session.input;
     const HDC dc = PickDc(session);
@@ -287,7 +362,10 @@ void DrawAction(Session& session) {
         // A small number names a system colour.
         const HBRUSH brush = in.Flag() ? reinterpret_cast<HBRUSH>(in.InRange<std::intptr_t>(0, 40))
                                        : static_cast<HBRUSH>(PickObject(session));
-        FillRect(dc, in.Choice(8) == 0 ? nullptr : &rect, brush);
+        const RECT* const area = in.Choice(8) == 7 ? nullptr : &rect;
+        if (FillRect(dc, area, brush) != 0 && area != nullptr) {
+            CheckFilled(session, dc, rect, brush);
+        }
         break;
     }
     case 1:
@@ -317,13 +395,29 @@ void DrawAction(Session& session) {
         PatBlt(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
                AnyRasterOperation(in));
         break;
-    default:
+    default: {
         // From any context to any other, or to itself, overlapping.
-        BitBlt(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
-               in.Flag() ? dc : PickDc(session), AnyCoordinate(in), AnyCoordinate(in),
-               AnyRasterOperation(in));
+        Transfer transfer;
+        transfer.destination = dc;
+        transfer.x = AnyCoordinate(in);
+        transfer.y = AnyCoordinate(in);
+        transfer.width = AnyCoordinate(in);
+        transfer.height = AnyCoordinate(in);
+        transfer.source = in.Flag() ? dc : PickDc(session);
+        transfer.sourceX = AnyCoordinate(in);
+        transfer.sourceY = AnyCoordinate(in);
+        transfer.rop = AnyRasterOperation(in);
+        const std::vector<ExpectedPixel> expected = ExpectedCopy(session, transfer);
+        if (BitBlt(transfer.destination, transfer.x, transfer.y, transfer.width, transfer.height,
+                   transfer.source, transfer.sourceX, transfer.sourceY, transfer.rop)) {
+            const DibPixels* written = SectionIn(session, transfer.destination);
+            for (const ExpectedPixel& pixel : expected) {
+                FUZZ_CHECK(written->Rgb(pixel.x, pixel.y) == pixel.rgb);
+            }
+        }
         GdiFlush();
         break;
+    }
     }
 }
 

@@ -78,6 +78,13 @@ int Coordinate(FuzzInput& in) {
     return in.Flag() ? CW_USEDEFAULT : in.Integer<int>();
 }
 
+// Mostly a modest size: a huge window's client surface costs each paint a quarter of a
+// gigabyte, which would slow the fuzzing to a crawl; the layer still sees every edge now and
+// then.
+int Extent(FuzzInput& in) {
+    return in.Choice(8) == 0 ? Coordinate(in) : in.InRange(-20, 400);
+}
+
 RECT AnyRect(FuzzInput& in) {
     return RECT{in.Integer<LONG>(), in.Integer<LONG>(), in.Integer<LONG>(), in.Integer<LONG>()};
 }
@@ -252,8 +259,8 @@ void CreateWindowAction(Session& session) {
     const DWORD style = in.Bits();
     const int x = Coordinate(in);
     const int y = Coordinate(in);
-    const int width = Coordinate(in);
-    const int height = Coordinate(in);
+    const int width = Extent(in);
+    const int height = Extent(in);
     const HWND parent = PickWindow(session);
     const HMENU menu =
         in.Flag() ? PickMenu(session) : reinterpret_cast<HMENU>(in.Integer<std::intptr_t>());
@@ -279,12 +286,11 @@ void PositionAction(Session& session) {
     FuzzInput& in = session.input;
     const HWND window = PickWindow(session);
     if (in.Flag()) {
-        MoveWindow(window, in.Integer<int>(), in.Integer<int>(), in.Integer<int>(),
-                   in.Integer<int>(), in.Flag());
+        MoveWindow(window, in.Integer<int>(), in.Integer<int>(), Extent(in), Extent(in), in.Flag());
         return;
     }
-    SetWindowPos(window, PickWindow(session), in.Integer<int>(), in.Integer<int>(),
-                 in.Integer<int>(), in.Integer<int>(), in.Bits());
+    SetWindowPos(window, PickWindow(session), in.Integer<int>(), in.Integer<int>(), Extent(in),
+                 Extent(in), in.Bits());
 }
 
 // The rectangle helpers with any coordinates: their sums must wrap, not overflow.
@@ -654,6 +660,17 @@ const std::array<Action, 20> actions{&RegisterClassAction, &UnregisterClassActio
                                      &InputStateAction,    &MenuAction,
                                      &AcceleratorAction,   &NativeEventAction};
 
+// A window outlives neither its parent nor its owner: whatever GetParent names is alive.
+void CheckFamilies(const Session& session) {
+    for (void* handle : session.handles.OfKind(HandleKind::Window)) {
+        const auto window = static_cast<HWND>(handle);
+        if (IsWindow(window)) {
+            const HWND parent = GetParent(window);
+            FUZZ_CHECK(parent == nullptr || IsWindow(parent));
+        }
+    }
+}
+
 void RunAction(Session& session) {
     if (session.actionsLeft <= 0 || session.input.Exhausted()) {
         return;
@@ -733,6 +750,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     current = &session;
     while (!input.Exhausted() && session.actionsLeft > 0) {
         RunAction(session);
+        CheckFamilies(session);
     }
     current = nullptr;
     DestroyEverything(session);

@@ -206,6 +206,31 @@ TEST_F(WindowGeometryTest, SetParentMovesAWindowBetweenParents) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
 }
 
+// Becoming a child takes the window's activation away, and its procedure may answer that by
+// destroying either window; no child is then left under a parent that is gone.
+TEST_F(WindowGeometryTest, SetParentFailsWhenLosingActivationDestroysAWindowInvolved) {
+    for (const bool destroyParent : {true, false}) {
+        SCOPED_TRACE(destroyParent ? "new parent destroyed" : "window itself destroyed");
+        TearDown();
+        SetUp();
+        const HWND parent = CreateRecordingWindow(WS_POPUP);
+        const HWND window = CreateRecordingWindow(WS_POPUP | WS_VISIBLE);
+        ASSERT_EQ(GetActiveWindow(), window);
+        handler = [&](const LoggedMessage& m) -> std::optional<LRESULT> {
+            if (m.window == window && m.message == WM_ACTIVATE && LOWORD(m.wParam) == WA_INACTIVE) {
+                DestroyWindow(destroyParent ? parent : window);
+            }
+            return std::nullopt;
+        };
+        EXPECT_EQ(SetParent(window, parent), nullptr);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+        EXPECT_EQ(win32test::LiveWindowCount(), 1);
+        if (destroyParent) {
+            EXPECT_EQ(GetParent(window), nullptr);
+        }
+    }
+}
+
 TEST_F(WindowGeometryTest, DefaultPlacementUsesTheWorkArea) {
     win32test::SetScreen(win32test::ScreenSetup{800, 600, RECT{0, 30, 800, 600}});
     const HWND window = CreateWindowExA(0, recordingClassName, "", WS_SYSMENU, CW_USEDEFAULT, 0,

@@ -198,6 +198,38 @@ TEST_F(WindowLifecycleTest, WindowStillExistsDuringItsDestructionMessages) {
     EXPECT_EQ(Logged(WM_NCDESTROY).size(), 1u);
 }
 
+// Whatever a dying window's messages try to hang under it would outlive it.
+TEST_F(WindowLifecycleTest, WindowBeingDestroyedTakesNoNewChildrenOrOwnedWindows) {
+    for (const UINT during : {WM_DESTROY, WM_NCDESTROY}) {
+        for (const DWORD style : {static_cast<DWORD>(WS_CHILD), static_cast<DWORD>(WS_POPUP)}) {
+            SCOPED_TRACE(testing::Message() << "message " << during << " style " << style);
+            TearDown();
+            SetUp();
+            const HWND elsewhere = CreateRecordingWindow();
+            const HWND movable = CreateRecordingWindow(WS_CHILD, elsewhere);
+            HWND created = reinterpret_cast<HWND>(1);
+            DWORD creationError = 0;
+            HWND moved = reinterpret_cast<HWND>(1);
+            handler = [&](const LoggedMessage& m) -> std::optional<LRESULT> {
+                if (m.message == during && m.window != elsewhere && m.window != movable &&
+                    created == reinterpret_cast<HWND>(1)) {
+                    created = CreateRecordingWindow(style, m.window);
+                    creationError = GetLastError();
+                    moved = SetParent(movable, m.window);
+                }
+                return std::nullopt;
+            };
+            const HWND dying = CreateRecordingWindow();
+            EXPECT_TRUE(DestroyWindow(dying));
+            EXPECT_EQ(created, nullptr);
+            EXPECT_EQ(creationError, static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+            EXPECT_EQ(moved, nullptr);
+            EXPECT_EQ(GetParent(movable), elsewhere);
+            EXPECT_EQ(win32test::LiveWindowCount(), 2);
+        }
+    }
+}
+
 TEST_F(WindowLifecycleTest, StaleNullAndMadeUpHandlesAreRejected) {
     const HWND stale = CreateRecordingWindow();
     DestroyWindow(stale);

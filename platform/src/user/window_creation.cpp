@@ -92,6 +92,11 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (parent != nullptr && ValidWindow(parent) == nullptr) {
         return nullptr;
     }
+    // A window on its way out takes no new children or owned windows: they would outlive it.
+    if (parent != nullptr && ValidWindow(parent)->destroying) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
     if (child && parent == nullptr) {
         SetLastError(ERROR_TLW_WITH_WSCHILD);
         return nullptr;

@@ -18,7 +18,13 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         return nullptr;
     }
     if (newParent != nullptr) {
-        if (ValidWindow(newParent) == nullptr) {
+        const WindowRecord* parentRecord = ValidWindow(newParent);
+        if (parentRecord == nullptr) {
+            return nullptr;
+        }
+        // A window on its way out takes no new children: they would outlive it.
+        if (parentRecord->destroying) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         if (IsSelfOrDescendant(newParent, child)) {
@@ -33,12 +39,21 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         }
         return previous;
     }
+    if (previous == nullptr) {
+        // A top-level window becoming a child leaves the desktop. Giving up activation and
+        // focus runs window procedures, which may destroy or move either window meanwhile.
+        GiveUpInputState(child);
+        const auto parentRecord = LookUpWindow(newParent);
+        if (!IsWindow(child) || record->parent != previous || !parentRecord ||
+            parentRecord->destroying || IsSelfOrDescendant(newParent, child)) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+    }
     if (const auto oldParent = LookUpWindow(previous)) {
         std::erase(oldParent->children, child);
     }
     if (previous == nullptr) {
-        // A top-level window becoming a child leaves the desktop.
-        GiveUpInputState(child);
         if (record->nativeWindowOpen) {
             record->nativeWindowOpen = false;
             display::Driver().CloseWindow(child);
