@@ -25,7 +25,8 @@ for program in "$probe" "$bare" "$demo"; do
     [ -x "$program" ] || fail "$program is missing: build the default preset first"
 done
 # Both programs show a one-pixel black frame with column 63 and rows 8 to 98 of the client
-# area: the first panel of the demo's frame at stretch 0.
+# area: the first panel of the demo's frame at stretch 0; the probe also wants the top-left
+# client pixel white, which it is in both.
 readonly client=785x400 mark=63,50
 # Long enough for two cycles of the animation (about 5.4 s each): both pauses and both ways.
 readonly demo_measure=11

@@ -2,16 +2,17 @@
 // it: the time from starting it to the first frame it shows, the frames it then presents each
 // second, the processor time the X server spends meanwhile, and the program's resident memory.
 //
-//   tessivane-desktop-probe --title TITLE --client WIDTHxHEIGHT --mark X,Y
+//   tessivane-desktop-probe --title TITLE --client WIDTHxHEIGHT --mark X,Y [--white X,Y]
 //                           [--server-pid PID] [--settle SECONDS] [--measure SECONDS]
 //                           -- PROGRAM [ARGUMENTS...]
 //
 // The first frame is the first drawing into the top-level window titled TITLE after which the
-// client-area pixel at (X, Y) is black; the client area is the bottom-left WIDTH x HEIGHT of
-// the window. After the first frame the probe waits SETTLE seconds and then measures for
-// MEASURE seconds, in tenths of a second; a tenth with at least one frame counts as moving.
-// Drawings into the window less than 4 ms apart count as one frame.
-// It prints one "name value" line per figure and ends the program with SIGTERM.
+// client-area pixel at the mark is black and the one at --white (0,0 unless given) is white,
+// so that neither an empty window nor one painted from a blank canvas counts; the client area
+// is the bottom-left WIDTH x HEIGHT of the window. After the first frame the probe waits SETTLE
+// seconds and then measures for MEASURE seconds, in tenths of a second; a tenth with at least one
+// frame counts as moving. Drawings into the window less than 4 ms apart count as one frame. It
+// prints one "name value" line per figure and ends the program with SIGTERM.
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -44,6 +45,8 @@ struct Options {
     int clientHeight = 0;
     int markX = 0;
     int markY = 0;
+    int whiteX = 0;
+    int whiteY = 0;
     pid_t serverPid = 0;
     double settleSeconds = 2.0;
     double measureSeconds = 10.0;
@@ -98,6 +101,10 @@ Options ParseOptions(int argc, char** argv) {
             if (!ParsePair(value, ',', options.markX, options.markY)) {
                 Fail("--mark wants X,Y");
             }
+        } else if (option == "--white") {
+            if (!ParsePair(value, ',', options.whiteX, options.whiteY)) {
+                Fail("--white wants X,Y");
+            }
         } else if (option == "--server-pid") {
             options.serverPid = static_cast<pid_t>(std::strtol(value, nullptr, 10));
         } else if (option == "--settle") {
@@ -113,7 +120,7 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (options.title.empty() || options.clientWidth <= 0 || options.clientHeight <= 0 ||
         options.program.empty()) {
-        Fail("usage: tessivane-desktop-probe --title TITLE --client WxH --mark X,Y "
+        Fail("usage: tessivane-desktop-probe --title TITLE --client WxH --mark X,Y [--white X,Y] "
              "[--server-pid PID] [--settle S] [--measure S] -- PROGRAM [ARGUMENTS...]");
     }
     options.program.push_back(nullptr);
@@ -268,7 +275,7 @@ private:
             ++frames;
         }
         lastFrameAt = now;
-        if (!firstFrameAt && MarkIsBlack()) {
+        if (!firstFrameAt && ShowsTheFrame()) {
             firstFrameAt = now;
         }
     }
@@ -293,21 +300,25 @@ private:
         return {};
     }
 
-    bool MarkIsBlack() {
+    bool ShowsTheFrame() {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display, *target, &attributes) == 0 ||
             attributes.map_state != IsViewable || attributes.width < options.clientWidth ||
             attributes.height < options.clientHeight) {
             return false;
         }
-        const int y = attributes.height - options.clientHeight + options.markY;
-        XImage* image = XGetImage(display, *target, options.markX, y, 1, 1, AllPlanes, ZPixmap);
-        if (image == nullptr) {
-            return false;
-        }
-        const unsigned long pixel = XGetPixel(image, 0, 0);
-        XDestroyImage(image);
-        return (pixel & 0xFFFFFF) == 0;
+        const int clientTop = attributes.height - options.clientHeight;
+        const auto pixelAt = [&](int x, int y) -> std::optional<unsigned long> {
+            XImage* image = XGetImage(display, *target, x, clientTop + y, 1, 1, AllPlanes, ZPixmap);
+            if (image == nullptr) {
+                return std::nullopt;
+            }
+            const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+            XDestroyImage(image);
+            return pixel;
+        };
+        return pixelAt(options.markX, options.markY) == 0ul &&
+               pixelAt(options.whiteX, options.whiteY) == 0xFFFFFFul;
     }
 
     // Frames and processor time in tenths of a second from `from` for the measuring time.

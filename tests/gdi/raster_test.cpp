@@ -255,10 +255,10 @@ TEST(Raster, FillsWriteEveryPixelOfTheAreaInAnyColour) {
 }
 
 TEST(Raster, WideningCopyGivesEveryPixelAtEveryRowLength) {
-    // 24-bit rows are widened to 32 bits four pixels at a time with reads of eight bytes; the
+    // 24-bit rows are widened to 32 bits eight pixels at a time with reads of eight bytes; the
     // source rows here have no padding and nothing after the last, so a read past a row's end
     // is caught by the address sanitizer, and a pixel taken from the wrong bytes by its colour.
-    for (int width = 1; width <= 9; ++width) {
+    for (int width = 1; width <= 18; ++width) {
         SCOPED_TRACE(testing::Message() << "width " << width);
         constexpr int height = 2;
         std::vector<std::uint8_t> sourceBytes(static_cast<std::size_t>(width) * 3 * height);

@@ -113,8 +113,8 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
     }
     // The two colour conversions of every paint get loops of their own.
     if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
-        // Four pixels a step, two from each of two unaligned 8-byte reads; the second read ends
-        // two bytes past the four, inside the row while a fifth pixel follows.
+        // Eight pixels a step, two from each of four unaligned 8-byte reads; the last read ends
+        // two bytes past the eight, inside the row while a ninth pixel follows.
         auto* out = reinterpret_cast<std::uint32_t*>(destination);
         const auto widenPair = [](const std::uint8_t* bytes, std::uint32_t* pixels) {
             std::uint64_t read = 0;
@@ -123,9 +123,11 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
             std::memcpy(pixels, &pair, sizeof pair);
         };
         int i = 0;
-        for (; i + 5 <= count; i += 4, source += 12) {
+        for (; i + 9 <= count; i += 8, source += 24) {
             widenPair(source, out + i);
             widenPair(source + 6, out + i + 2);
+            widenPair(source + 12, out + i + 4);
+            widenPair(source + 18, out + i + 6);
         }
         for (; i < count; ++i, source += 3) {
             out[i] = static_cast<std::uint32_t>(source[0]) |
@@ -197,25 +199,46 @@ void TransferGeneral(const PixelTarget& destination, const Extent& area, const P
     }
 }
 
-// A colour's three channels in the 16-bit lanes of one 64-bit value, blue lowest, so that one
+// Three channels in the 16-bit lanes of one 64-bit value, blue lowest, so that one
 // multiplication weighs all three.
 inline std::uint64_t SpreadChannels(Rgb colour) {
     return (colour & 0xFF) | static_cast<std::uint64_t>((colour >> 8) & 0xFF) << 16 |
            static_cast<std::uint64_t>((colour >> 16) & 0xFF) << 32;
 }
 
-inline Rgb GatherChannels(std::uint64_t lanes) {
-    return static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
+// The channels of a pixel of one format, spread into lanes, and back.
+template <PixelFormat format>
+std::uint64_t ReadLanes(const std::uint8_t* pixel) {
+    if constexpr (format == PixelFormat::Bgr24) {
+        return pixel[0] | static_cast<std::uint64_t>(pixel[1]) << 16 |
+               static_cast<std::uint64_t>(pixel[2]) << 32;
+    } else {
+        return SpreadChannels(ReadPixelAt(format, pixel));
+    }
 }
 
-// Each channel of `over` (spread) laid on `below` with a coverage of `alpha` out of 255, as
-// (over * alpha + below * (255 - alpha) + 127) / 255. That sum t stays below 65535 in every
-// lane, where t / 255 equals (t + 1 + (t >> 8)) >> 8, so no lane carries into the next.
-inline Rgb Mix(std::uint64_t over, Rgb below, unsigned alpha) {
+template <PixelFormat format>
+void WriteLanes(std::uint8_t* pixel, std::uint64_t lanes) {
+    if constexpr (format == PixelFormat::Bgr24) {
+        pixel[0] = static_cast<std::uint8_t>(lanes);
+        pixel[1] = static_cast<std::uint8_t>(lanes >> 16);
+        pixel[2] = static_cast<std::uint8_t>(lanes >> 32);
+    } else {
+        WritePixel(format, pixel,
+                   static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) |
+                                    ((lanes >> 16) & 0xFF0000)));
+    }
+}
+
+// Each channel of `over` laid on `below` with a coverage of `alpha` out of 255, as
+// (over * alpha + below * (255 - alpha) + 127) / 255, every lane at once. That sum t stays
+// below 65535 in every lane, where t / 255 equals (t + 1 + (t >> 8)) >> 8, so no lane carries
+// into the next; each result is the low byte of its lane.
+inline std::uint64_t MixLanes(std::uint64_t over, std::uint64_t below, unsigned alpha) {
     constexpr std::uint64_t ones = 0x0000000100010001;
     constexpr std::uint64_t lowBytes = 0x000000FF00FF00FF;
-    const std::uint64_t sum = over * alpha + SpreadChannels(below) * (255 - alpha) + 127 * ones;
-    return GatherChannels((sum + ones + ((sum >> 8) & lowBytes)) >> 8);
+    const std::uint64_t sum = over * alpha + below * (255 - alpha) + 127 * ones;
+    return (sum + ones + ((sum >> 8) & lowBytes)) >> 8;
 }
 
 // A row of coverage values blended in `colour` over `count` pixels of one format. Monochrome
@@ -235,7 +258,7 @@ void BlendRow(std::uint8_t* pixel, const std::uint8_t* values, std::int64_t coun
             }
             continue;
         }
-        WritePixel(format, pixel, Mix(over, ReadPixelAt(format, pixel), alpha));
+        WriteLanes<format>(pixel, MixLanes(over, ReadLanes<format>(pixel), alpha));
     }
 }
 
