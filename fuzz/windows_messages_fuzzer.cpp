@@ -109,9 +109,17 @@ LPCSTR TextOrNull(FuzzInput& in) {
     return in.Flag() ? nullptr : in.Text(maxText).c_str();
 }
 
-// Where Win32 takes a resource name: a string, a number in its place, or null.
+// Where Win32 takes a resource name: one of the program's own numbers, any number, a string
+// or null.
 LPCSTR ResourceName(FuzzInput& in) {
-    return in.Flag() ? MAKEINTRESOURCEA(in.Integer<WORD>()) : TextOrNull(in);
+    switch (in.Choice(3)) {
+    case 0:
+        return MAKEINTRESOURCEA(in.OneOf<WORD>({103, 104, 108, 109, 32512}));
+    case 1:
+        return MAKEINTRESOURCEA(in.Integer<WORD>());
+    default:
+        return TextOrNull(in);
+    }
 }
 
 // A message that any window may be sent: a pointer argument always points at storage of the
