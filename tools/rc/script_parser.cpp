@@ -299,6 +299,17 @@ std::int16_t ScriptParser::ParseCoordinate(const std::string& what) {
     return static_cast<std::int16_t>(value);
 }
 
+void ScriptParser::ParseBox(const std::string& owner, std::int16_t& x, std::int16_t& y,
+                            std::int16_t& width, std::int16_t& height) {
+    x = ParseCoordinate(owner + " x");
+    ExpectPunctuator(',', "after the " + owner + "'s x");
+    y = ParseCoordinate(owner + " y");
+    ExpectPunctuator(',', "after the " + owner + "'s y");
+    width = ParseCoordinate(owner + " width");
+    ExpectPunctuator(',', "after the " + owner + "'s width");
+    height = ParseCoordinate(owner + " height");
+}
+
 void ScriptParser::ParseMenu(const NameOrOrdinal& name, const SourceLocation& where) {
     SkipMemoryOptions();
     MenuResource menu{name, where, {}};
@@ -481,13 +492,7 @@ void ScriptParser::ParseDialog(const NameOrOrdinal& name, const SourceLocation& 
     dialog.name = name;
     dialog.where = where;
     dialog.extended = extended;
-    dialog.x = ParseCoordinate("dialog x");
-    ExpectPunctuator(',', "after the dialog's x");
-    dialog.y = ParseCoordinate("dialog y");
-    ExpectPunctuator(',', "after the dialog's y");
-    dialog.width = ParseCoordinate("dialog width");
-    ExpectPunctuator(',', "after the dialog's width");
-    dialog.height = ParseCoordinate("dialog height");
+    ParseBox("dialog", dialog.x, dialog.y, dialog.width, dialog.height);
     if (extended && AcceptPunctuator(',')) {
         dialog.helpId = ParseExpression();
     }
@@ -604,13 +609,7 @@ DialogControl ScriptParser::ParseControl(bool extended) {
         ExpectPunctuator(',', "after the CONTROL's window class");
         control.style = ParseStyle(control.style);
         ExpectPunctuator(',', "after the CONTROL's style");
-        control.x = ParseCoordinate("control x");
-        ExpectPunctuator(',', "after the control's x");
-        control.y = ParseCoordinate("control y");
-        ExpectPunctuator(',', "after the control's y");
-        control.width = ParseCoordinate("control width");
-        ExpectPunctuator(',', "after the control's width");
-        control.height = ParseCoordinate("control height");
+        ParseBox("control", control.x, control.y, control.width, control.height);
         if (AcceptPunctuator(',')) {
             control.exStyle = ParseStyle(0);
             if (extended && AcceptPunctuator(',')) {

@@ -49,6 +49,9 @@ private:
     std::uint32_t ParseStyle(std::uint32_t initial);
     std::uint16_t ParseWord(const std::string& what);
     std::int16_t ParseCoordinate(const std::string& what);
+    // "x, y, width, height" of a dialog or a control; `owner` names it in error messages.
+    void ParseBox(const std::string& owner, std::int16_t& x, std::int16_t& y, std::int16_t& width,
+                  std::int16_t& height);
 
     void ParseMenu(const NameOrOrdinal& name, const SourceLocation& where);
     void ParseMenuItems(std::vector<MenuItemNode>& items, const SourceLocation& opened,
