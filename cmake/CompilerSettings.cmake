@@ -1,3 +1,10 @@
+# ccache, where installed, lets a rebuild in another checkout or in CI reuse what was compiled.
+find_program(TESSIVANE_CCACHE ccache)
+if(TESSIVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_C_COMPILER_LAUNCHER ${TESSIVANE_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSIVANE_CCACHE})
+endif()
+
 # Flags shared by every target of the project.
 add_compile_options(
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
