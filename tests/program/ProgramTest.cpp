@@ -2,7 +2,7 @@
 // advances 10 ms in every pass's sleep and stands still otherwise.
 #include "ComposableDemo.h"
 #include "ExpectedFrame.h"
-#include "MenuCommands.h"
+#include "resource.h"
 
 #include <commctrl.h>
 #include <win32_test.h>
@@ -104,7 +104,7 @@ TEST_F(ProgramTest, CloseAndExitEndTheLoopAfterTheCurrentPass) {
         SetUp();
         AtPass(c.pass, [&c](HWND demoWindow) {
             if (c.exitCommand) {
-                win32test::InjectMenuCommand(demoWindow, exitCommand);
+                win32test::InjectMenuCommand(demoWindow, IDM_EXIT);
             } else {
                 win32test::InjectClose(demoWindow);
             }
@@ -207,7 +207,7 @@ TEST_F(ProgramTest, AboutBoxHoldsTheLoopUntilAnswered) {
         passesWhenAnswered = PassesRun();
         return ++hookCalls == 10;
     });
-    AtPass(140, [](HWND demoWindow) { win32test::InjectMenuCommand(demoWindow, aboutCommand); });
+    AtPass(140, [](HWND demoWindow) { win32test::InjectMenuCommand(demoWindow, IDM_ABOUT); });
     CloseAtPass(143);
     EXPECT_EQ(RunProgram(), 0);
 
