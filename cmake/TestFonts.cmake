@@ -1,6 +1,6 @@
 # The font configuration every test runs with (tests/fonts/fonts.conf.in): the DejaVu fonts
 # that tools/install-dependencies installs, with a cache of their own in the build tree.
-# TESSIVANE_TEST_ENVIRONMENT holds the variables that each test's ENVIRONMENT includes.
+# Every test takes TESSIVANE_TEST_FONTS as its ENVIRONMENT_MODIFICATION property.
 find_path(TESSIVANE_DEJAVU_FONTS_DIR DejaVuSans.ttf
     PATHS /usr/share/fonts /usr/local/share/fonts
     PATH_SUFFIXES truetype/dejavu dejavu TTF
@@ -15,4 +15,4 @@ set(TESSIVANE_FONTCONFIG_RULES_DIR ${fontconfig_confdir}/conf.d)
 set(TESSIVANE_TEST_FONT_CACHE_DIR ${PROJECT_BINARY_DIR}/tests/font-cache)
 set(test_fonts_conf ${PROJECT_BINARY_DIR}/tests/fonts.conf)
 configure_file(${PROJECT_SOURCE_DIR}/tests/fonts/fonts.conf.in ${test_fonts_conf} @ONLY)
-set(TESSIVANE_TEST_ENVIRONMENT "FONTCONFIG_FILE=${test_fonts_conf}")
+set(TESSIVANE_TEST_FONTS "FONTCONFIG_FILE=set:${test_fonts_conf}")
