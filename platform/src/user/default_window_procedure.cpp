@@ -1,6 +1,6 @@
 #include "display/display_driver.h"
-#include "user/default_painting.h"
 #include "user/message_dispatch.h"
+#include "user/paint_session.h"
 #include "user/window_geometry.h"
 #include "user/window_position_flags.h"
 #include "user/window_table.h"

@@ -1,7 +1,8 @@
+#include "user/message_box.h"
+
 #include "display/display_driver.h"
 #include "user/input_state.h"
-#include "user/message_box_records.h"
-#include "user/native_event_pump.h"
+#include "user/native_events.h"
 #include "user/window_table.h"
 
 #include <win32_test.h>

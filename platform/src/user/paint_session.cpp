@@ -1,4 +1,6 @@
 // BeginPaint and EndPaint, and the background erase that both they and GetUpdateRect ask for.
+#include "user/paint_session.h"
+
 #include "display/display_driver.h"
 #include "user/message_dispatch.h"
 #include "user/update_region.h"

@@ -1,11 +1,11 @@
 #include "display/display_driver.h"
-#include "user/client_surface.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/update_region.h"
 #include "user/window_class.h"
 #include "user/window_geometry.h"
 #include "user/window_position_flags.h"
+#include "user/window_surface.h"
 #include "user/window_table.h"
 #include "user/wrapping_arithmetic.h"
 

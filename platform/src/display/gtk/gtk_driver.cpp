@@ -1,14 +1,11 @@
 #include "display/gtk/gtk_driver.h"
 
 #include "common/wakeup.h"
-#include "display/driver_factories.h"
 #include "display/gtk/gtk_message_box.h"
 #include "display/gtk/x11_connection_watch.h"
 #include "user/native_events.h"
 
 #include <glib-unix.h>
-
-#include <errno.h>
 
 namespace win32::display::gtk {
 namespace {
@@ -118,22 +115,3 @@ std::unique_ptr<ModalMessageBox> GtkDriver::OpenMessageBox(HWND owner, const std
 }
 
 } // namespace win32::display::gtk
-
-namespace win32::display {
-
-std::unique_ptr<DisplayDriver> CreateGtkDriver() {
-    if (g_get_prgname() == nullptr) {
-        // Names the program to the window manager (WM_CLASS) and in GTK's own messages.
-        g_set_prgname(program_invocation_short_name);
-    }
-    if (!gtk_init_check(nullptr, nullptr)) {
-        return nullptr;
-    }
-    GdkDisplay* display = gdk_display_get_default();
-    if (display == nullptr) {
-        return nullptr;
-    }
-    return std::make_unique<gtk::GtkDriver>(display);
-}
-
-} // namespace win32::display

@@ -1,6 +1,6 @@
 // The display without a screen: windows exist only as records of what they presented, message
 // boxes go to stderr, and native events are the ones a test injected.
-#include "display/driver_factories.h"
+#include "display/headless/headless_driver.h"
 #include "display/headless/headless_script.h"
 #include "common/wakeup.h"
 #include "user/native_events.h"
