@@ -52,15 +52,6 @@ TopLevelWindow* GtkDriver::Find(HWND window) const {
     return found != windows.end() ? found->second.get() : nullptr;
 }
 
-GtkWindow* GtkDriver::OwnerWindow(HWND owner) const {
-    for (HWND candidate = owner; candidate != nullptr; candidate = GetParent(candidate)) {
-        if (const TopLevelWindow* shown = Find(candidate)) {
-            return shown->Native();
-        }
-    }
-    return nullptr;
-}
-
 void GtkDriver::OpenWindow(const NativeWindowSpec& spec) {
     windows[spec.window] = std::make_unique<TopLevelWindow>(spec);
 }
@@ -87,7 +78,7 @@ void GtkDriver::SetTitle(HWND window, const std::string& title) {
     }
 }
 
-void GtkDriver::SetMenu(HWND window, HMENU menu) {
+void GtkDriver::SetMenu(HWND window, const MenuDescription& menu) {
     if (TopLevelWindow* shown = Find(window)) {
         shown->SetMenu(menu);
     }
@@ -111,7 +102,9 @@ void GtkDriver::PumpEvents(bool wait) {
 
 std::unique_ptr<ModalMessageBox> GtkDriver::OpenMessageBox(HWND owner, const std::string& text,
                                                            const std::string& caption, UINT type) {
-    return std::make_unique<GtkMessageBox>(OwnerWindow(owner), text, caption, type);
+    const TopLevelWindow* shown = Find(owner);
+    return std::make_unique<GtkMessageBox>(shown != nullptr ? shown->Native() : nullptr, text,
+                                           caption, type);
 }
 
 } // namespace win32::display::gtk

@@ -102,7 +102,7 @@ public:
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
     void SetTitle(HWND, const std::string&) override {}
-    void SetMenu(HWND, HMENU) override {}
+    void SetMenu(HWND, const MenuDescription&) override {}
 
     void Present(HWND window, const internal::Surface& client, const RECT& area) override {
         auto& presented = TheScript().presented[window];
