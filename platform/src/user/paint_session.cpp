@@ -6,7 +6,6 @@
 #include "user/update_region.h"
 #include "user/window_class.h"
 #include "user/window_geometry.h"
-#include "user/window_surface.h"
 #include "user/window_table.h"
 
 namespace win32::internal {
