@@ -134,6 +134,7 @@ HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
         context.bitmapPixels = bitmap->Target();
         return Replace(context.bitmap, handle, bitmap);
     }
+    case ObjectKind::Region:
     case ObjectKind::DeviceContext:
         break;
     }

@@ -13,6 +13,9 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/region.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/region_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scan_conversion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stock_objects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_renderer.cpp
