@@ -135,6 +135,17 @@ TEST_F(RegionTest, RectanglesLeaveOutTheirRightAndBottomEdgesAndComeInAnyOrder) 
     DeleteObject(region);
 }
 
+TEST_F(RegionTest, CoordinatesStayInTwentyEightBitsAndAnOffsetOutOfThemFails) {
+    constexpr LONG limit = 1 << 27;
+    HRGN huge = CreateRectRgn(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_TRUE(Same(BoxOf(huge), RECT{-limit, -limit, limit - 1, limit - 1}));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(OffsetRgn(huge, 10, 0), ERROR); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_TRUE(Same(BoxOf(huge), RECT{-limit, -limit, limit - 1, limit - 1})) << "unchanged";
+    EXPECT_EQ(OffsetRgn(huge, -1, 1), SIMPLEREGION) << "inside the range still";
+    DeleteObject(huge);
+}
+
 TEST_F(RegionTest, AnEllipseIsSymmetricConvexAndInsideItsBox) {
     const struct {
         RECT box;

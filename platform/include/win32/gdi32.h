@@ -343,6 +343,18 @@ BOOL WINAPI FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height);
 BOOL WINAPI PaintRgn(HDC dc, HRGN region);
 BOOL WINAPI InvertRgn(HDC dc, HRGN region);
 
+// Clipping. The clip region is in device coordinates; the rectangles are logical.
+int WINAPI SelectClipRgn(HDC dc, HRGN region);
+int WINAPI ExtSelectClipRgn(HDC dc, HRGN region, int mode);
+int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+int WINAPI ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
+int WINAPI OffsetClipRgn(HDC dc, int dx, int dy);
+int WINAPI GetClipBox(HDC dc, LPRECT box);
+// 1 with the clip region copied into `region`, 0 when the context has none, -1 on error.
+int WINAPI GetClipRgn(HDC dc, HRGN region);
+BOOL WINAPI PtVisible(HDC dc, int x, int y);
+BOOL WINAPI RectVisible(HDC dc, const RECT* rect);
+
 // Drawing.
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour);

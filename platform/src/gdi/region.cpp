@@ -62,8 +62,17 @@ std::vector<Span> CombineSpans(const std::vector<Span>& first, const std::vector
 
 } // namespace
 
-Region Region::FromRect(const raster::Extent& rect) {
+std::int64_t Region::Clamp(std::int64_t coordinate) {
+    return std::clamp(coordinate, smallestCoordinate, largestCoordinate);
+}
+
+raster::Extent Region::Clamp(const raster::Extent& rect) {
+    return raster::Extent{Clamp(rect.left), Clamp(rect.top), Clamp(rect.right), Clamp(rect.bottom)};
+}
+
+Region Region::FromRect(const raster::Extent& given) {
     Region region;
+    const raster::Extent rect = Clamp(given);
     if (!rect.IsEmpty()) {
         region.bands.push_back(Band{rect.top, rect.bottom, {Span{rect.left, rect.right}}});
     }
@@ -120,6 +129,14 @@ Region Region::Combine(const Region& first, const Region& second, Operation oper
         result.AppendBand(top, edges[i + 1], CombineSpans(a, b, operation));
     }
     return result;
+}
+
+bool Region::FitsAfterOffset(std::int64_t dx, std::int64_t dy) const {
+    const raster::Extent bounds = Bounds();
+    return IsEmpty() ||
+           (bounds.left + dx >= smallestCoordinate && bounds.top + dy >= smallestCoordinate &&
+            bounds.right + dx <= largestCoordinate + 1 &&
+            bounds.bottom + dy <= largestCoordinate + 1);
 }
 
 void Region::Offset(std::int64_t dx, std::int64_t dy) {

@@ -30,14 +30,23 @@ class Region {
 public:
     enum class Operation { And, Or, Xor, Diff };
 
+    // Region coordinates are 28-bit signed numbers, as Win32 keeps them.
+    static constexpr std::int64_t smallestCoordinate = -(std::int64_t{1} << 27);
+    static constexpr std::int64_t largestCoordinate = (std::int64_t{1} << 27) - 1;
+    static std::int64_t Clamp(std::int64_t coordinate);
+    static raster::Extent Clamp(const raster::Extent& rect);
+
     Region() = default;
-    // The pixels of a rectangle, right and bottom edges excluded; empty when it is.
+    // The pixels of a rectangle, right and bottom edges excluded, clamped to the coordinate
+    // range; empty when it is.
     static Region FromRect(const raster::Extent& rect);
     // The pixels of rows given top to bottom, each row at most once.
     static Region FromRows(const std::vector<RowSpans>& rows);
     static Region Combine(const Region& first, const Region& second, Operation operation);
 
     void Offset(std::int64_t dx, std::int64_t dy);
+    // Whether the region moved so stays inside the coordinate range, as a region object must.
+    bool FitsAfterOffset(std::int64_t dx, std::int64_t dy) const;
 
     bool IsEmpty() const { return bands.empty(); }
     // One rectangle, or more.

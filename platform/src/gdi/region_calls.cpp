@@ -58,7 +58,8 @@ void FillPixels(const DeviceContext& context, const Region& pixels, const Brush&
     const raster::PixelTarget target = context.Pixels();
     const raster::Rgb colour = raster::RgbFromColorRef(brush.logBrush.lbColor);
     for (const Extent& rect : pixels.Rectangles()) {
-        raster::FillRect(target, raster::Bounds(target), rect, colour);
+        ForEachClipBox(context,
+                       [&](const Extent& clip) { raster::FillRect(target, clip, rect, colour); });
     }
 }
 
@@ -86,7 +87,7 @@ BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
 }
 
 HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom) {
-    const Extent box = Extent{left, top, right, bottom}.Normalized();
+    const Extent box = Region::Clamp(Extent{left, top, right, bottom}.Normalized());
     if (TooTall(box.top, box.bottom)) {
         return nullptr;
     }
@@ -103,7 +104,7 @@ HRGN WINAPI CreateEllipticRgnIndirect(const RECT* rect) {
 
 HRGN WINAPI CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
                                int cornerHeight) {
-    const Extent box = Extent{left, top, right, bottom}.Normalized();
+    const Extent box = Region::Clamp(Extent{left, top, right, bottom}.Normalized());
     if (TooTall(box.top, box.bottom)) {
         return nullptr;
     }
@@ -131,9 +132,10 @@ HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int pol
         }
         std::vector<Vertex>& outline = outlines.emplace_back();
         for (int i = 0; i < counts[polygon]; ++i, ++next) {
-            outline.push_back(Vertex{next->x, next->y});
-            top = std::min<std::int64_t>(top, next->y);
-            bottom = std::max<std::int64_t>(bottom, next->y);
+            const Vertex vertex{Region::Clamp(next->x), Region::Clamp(next->y)};
+            outline.push_back(vertex);
+            top = std::min(top, vertex.y);
+            bottom = std::max(bottom, vertex.y);
         }
     }
     if (TooTall(top, bottom)) {
@@ -180,6 +182,10 @@ int WINAPI CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
 int WINAPI OffsetRgn(HRGN region, int dx, int dy) {
     RegionObject* object = Resolve<RegionObject>(region);
     if (object == nullptr) {
+        return ERROR;
+    }
+    if (!object->region.FitsAfterOffset(dx, dy)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return ERROR;
     }
     object->region.Offset(dx, dy);
@@ -281,7 +287,8 @@ BOOL WINAPI InvertRgn(HDC dc, HRGN region) {
     }
     const raster::PixelTarget target = context->Pixels();
     for (const Extent& rect : InPixels(*context, object->region).Rectangles()) {
-        raster::InvertRect(target, raster::Bounds(target), rect);
+        ForEachClipBox(*context,
+                       [&](const Extent& clip) { raster::InvertRect(target, clip, rect); });
     }
     return TRUE;
 }

@@ -20,6 +20,10 @@ public:
 // NULLREGION, SIMPLEREGION or COMPLEXREGION, as the region calls answer.
 int ComplexityOf(const Region& region);
 
+class DeviceContext;
+// Makes a copy of the region, in device coordinates, the context's clip region.
+int SelectClipRegion(DeviceContext& context, const Region& region);
+
 } // namespace win32::gdi
 
 #endif
