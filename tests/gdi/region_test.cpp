@@ -142,7 +142,10 @@ TEST_F(RegionTest, CoordinatesStayInTwentyEightBitsAndAnOffsetOutOfThemFails) {
     EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(OffsetRgn(huge, 10, 0), ERROR); }),
               static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     EXPECT_TRUE(Same(BoxOf(huge), RECT{-limit, -limit, limit - 1, limit - 1})) << "unchanged";
-    EXPECT_EQ(OffsetRgn(huge, -1, 1), SIMPLEREGION) << "inside the range still";
+    HRGN edge = CreateRectRgn(0, 0, limit - 1, 5);
+    EXPECT_EQ(OffsetRgn(edge, 1, 0), SIMPLEREGION) << "its right edge may reach the limit";
+    EXPECT_EQ(OffsetRgn(edge, 1, 0), ERROR) << "but not pass it";
+    DeleteObject(edge);
     DeleteObject(huge);
 }
 
