@@ -24,9 +24,9 @@ TEST_F(WindowDataTest, UserDataHoldsAWholePointer) {
     EXPECT_EQ(SetWindowLongPtrA(window, GWLP_USERDATA, pointerSized), 0);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), pointerSized);
     // The 32-bit form sees only the low half, as Win32 gives it.
-    EXPECT_EQ(GetWindowLongA(window, GWL_USERDATA), static_cast<LONG>(0x9ABCDEF0u));
+    EXPECT_EQ(GetWindowLongA(window, GWLP_USERDATA), static_cast<LONG>(0x9ABCDEF0u));
     EXPECT_EQ(SetWindowLongPtrA(window, GWLP_USERDATA, 0), pointerSized);
-    EXPECT_EQ(SetWindowLongA(window, GWL_USERDATA, -5), 0);
+    EXPECT_EQ(SetWindowLongA(window, GWLP_USERDATA, -5), 0);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), -5);
 }
 
@@ -52,7 +52,7 @@ TEST_F(WindowDataTest, BadIndicesFailWithInvalidIndex) {
     }
     // A pointer does not fit the 32-bit form.
     SetLastError(0);
-    EXPECT_EQ(GetWindowLongA(window, GWL_WNDPROC), 0);
+    EXPECT_EQ(GetWindowLongA(window, GWLP_WNDPROC), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
 }
 
