@@ -158,6 +158,16 @@ PeImage::DirectoryEntries(std::uint32_t directoryOffset) const {
         } else {
             entry.name.id = name;
         }
+        // Strings come first, then numbers in ascending order; a name appears once.
+        if (!entries.empty()) {
+            const ResourceName& previous = entries.back().name;
+            const bool ordered = entry.name.IsNumber()
+                                     ? !previous.IsNumber() || previous.id < entry.name.id
+                                     : !previous.IsNumber() && previous.text != entry.name.text;
+            if (!ordered) {
+                Malformed("resource directory entries repeated or out of order");
+            }
+        }
         entries.push_back(entry);
     }
     return entries;
