@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+// As in Win64, a 64-bit build knows only the GWLP_ forms of the pointer-sized indices, so code
+// that would not build for 64-bit Windows does not build here either.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+#if defined(GWL_WNDPROC) || defined(GWL_HINSTANCE) || defined(GWL_HWNDPARENT) ||                   \
+    defined(GWL_USERDATA)
+#error "a 32-bit-only window-long index is declared on a 64-bit build"
+#endif
+#endif
+
 namespace {
 
 class WindowDataTest : public RecordingWindowTest {
