@@ -7,6 +7,33 @@
 
 #include <windows.h>
 
+// The typed results of forwarded and control messages. Functions rather than casts, so that a
+// result the program does not use draws no warning.
+#ifdef __cplusplus
+extern "C" {
+#endif
+static inline int TessivaneResultInt(LRESULT result) {
+    return (int)(DWORD)result;
+}
+static inline UINT TessivaneResultUint(LRESULT result) {
+    return (UINT)(DWORD)result;
+}
+static inline TCHAR TessivaneResultChar(LRESULT result) {
+    return (TCHAR)(DWORD)result;
+}
+static inline HICON TessivaneResultIcon(LRESULT result) {
+    return (HICON)(UINT_PTR)result;
+}
+static inline HLOCAL TessivaneResultMemory(LRESULT result) {
+    return (HLOCAL)(UINT_PTR)result;
+}
+static inline HFONT TessivaneResultFont(LRESULT result) {
+    return (HFONT)(UINT_PTR)result;
+}
+#ifdef __cplusplus
+}
+#endif
+
 // GDI objects.
 #define DeletePen(pen) DeleteObject((HGDIOBJ)(HPEN)(pen))
 #define SelectPen(dc, pen) ((HPEN)SelectObject((dc), (HGDIOBJ)(HPEN)(pen)))
@@ -59,12 +86,12 @@
 #define HANDLE_WM_CREATE(hwnd, wParam, lParam, fn)                                                 \
     ((fn)((hwnd), (LPCREATESTRUCT)(lParam)) ? 0L : (LRESULT)-1L)
 #define FORWARD_WM_CREATE(hwnd, createStruct, fn)                                                  \
-    (BOOL)(DWORD)(fn)((hwnd), WM_CREATE, 0L, (LPARAM)(LPCREATESTRUCT)(createStruct))
+    TessivaneResultInt((fn)((hwnd), WM_CREATE, 0L, (LPARAM)(LPCREATESTRUCT)(createStruct)))
 // BOOL OnNCCreate(HWND, LPCREATESTRUCT)
 #define HANDLE_WM_NCCREATE(hwnd, wParam, lParam, fn)                                               \
     (LRESULT)(DWORD)(BOOL)(fn)((hwnd), (LPCREATESTRUCT)(lParam))
 #define FORWARD_WM_NCCREATE(hwnd, createStruct, fn)                                                \
-    (BOOL)(DWORD)(fn)((hwnd), WM_NCCREATE, 0L, (LPARAM)(LPCREATESTRUCT)(createStruct))
+    TessivaneResultInt((fn)((hwnd), WM_NCCREATE, 0L, (LPARAM)(LPCREATESTRUCT)(createStruct)))
 // void OnDestroy(HWND)
 #define HANDLE_WM_DESTROY(hwnd, wParam, lParam, fn) ((fn)(hwnd), 0L)
 #define FORWARD_WM_DESTROY(hwnd, fn) (void)(fn)((hwnd), WM_DESTROY, 0L, 0L)
@@ -109,10 +136,11 @@
 #define HANDLE_WM_GETTEXT(hwnd, wParam, lParam, fn)                                                \
     (LRESULT)(DWORD)(int)(fn)((hwnd), (int)(wParam), (LPTSTR)(lParam))
 #define FORWARD_WM_GETTEXT(hwnd, capacity, buffer, fn)                                             \
-    (int)(DWORD)(fn)((hwnd), WM_GETTEXT, (WPARAM)(int)(capacity), (LPARAM)(LPTSTR)(buffer))
+    TessivaneResultInt((fn)((hwnd), WM_GETTEXT, (WPARAM)(int)(capacity), (LPARAM)(LPTSTR)(buffer)))
 // int OnGetTextLength(HWND)
 #define HANDLE_WM_GETTEXTLENGTH(hwnd, wParam, lParam, fn) (LRESULT)(DWORD)(int)(fn)(hwnd)
-#define FORWARD_WM_GETTEXTLENGTH(hwnd, fn) (int)(DWORD)(fn)((hwnd), WM_GETTEXTLENGTH, 0L, 0L)
+#define FORWARD_WM_GETTEXTLENGTH(hwnd, fn)                                                         \
+    TessivaneResultInt((fn)((hwnd), WM_GETTEXTLENGTH, 0L, 0L))
 // void OnPaint(HWND)
 #define HANDLE_WM_PAINT(hwnd, wParam, lParam, fn) ((fn)(hwnd), 0L)
 #define FORWARD_WM_PAINT(hwnd, fn) (void)(fn)((hwnd), WM_PAINT, 0L, 0L)
@@ -126,7 +154,7 @@
 #define HANDLE_WM_ERASEBKGND(hwnd, wParam, lParam, fn)                                             \
     (LRESULT)(DWORD)(BOOL)(fn)((hwnd), (HDC)(wParam))
 #define FORWARD_WM_ERASEBKGND(hwnd, dc, fn)                                                        \
-    (BOOL)(DWORD)(fn)((hwnd), WM_ERASEBKGND, (WPARAM)(HDC)(dc), 0L)
+    TessivaneResultInt((fn)((hwnd), WM_ERASEBKGND, (WPARAM)(HDC)(dc), 0L))
 // void OnShowWindow(HWND, BOOL show, UINT status)
 #define HANDLE_WM_SHOWWINDOW(hwnd, wParam, lParam, fn)                                             \
     ((fn)((hwnd), (BOOL)(wParam), (UINT)(lParam)), 0L)
@@ -141,8 +169,8 @@
 #define HANDLE_WM_SETCURSOR(hwnd, wParam, lParam, fn)                                              \
     (LRESULT)(DWORD)(BOOL)(fn)((hwnd), (HWND)(wParam), (UINT)LOWORD(lParam), (UINT)HIWORD(lParam))
 #define FORWARD_WM_SETCURSOR(hwnd, cursorWindow, hitTest, message, fn)                             \
-    (BOOL)(DWORD)(fn)((hwnd), WM_SETCURSOR, (WPARAM)(HWND)(cursorWindow),                          \
-                      MAKELPARAM((hitTest), (message)))
+    TessivaneResultInt((fn)((hwnd), WM_SETCURSOR, (WPARAM)(HWND)(cursorWindow),                    \
+                            MAKELPARAM((hitTest), (message))))
 // void OnGetMinMaxInfo(HWND, LPMINMAXINFO)
 #define HANDLE_WM_GETMINMAXINFO(hwnd, wParam, lParam, fn) ((fn)((hwnd), (LPMINMAXINFO)(lParam)), 0L)
 #define FORWARD_WM_GETMINMAXINFO(hwnd, info, fn)                                                   \
@@ -154,12 +182,12 @@
     (void)(fn)((hwnd), WM_SETFONT, (WPARAM)(HFONT)(font), (LPARAM)(BOOL)(redraw))
 // HFONT OnGetFont(HWND)
 #define HANDLE_WM_GETFONT(hwnd, wParam, lParam, fn) (LRESULT)(UINT_PTR)(HFONT)(fn)(hwnd)
-#define FORWARD_WM_GETFONT(hwnd, fn) (HFONT)(UINT_PTR)(fn)((hwnd), WM_GETFONT, 0L, 0L)
+#define FORWARD_WM_GETFONT(hwnd, fn) TessivaneResultFont((fn)((hwnd), WM_GETFONT, 0L, 0L))
 // BOOL OnWindowPosChanging(HWND, LPWINDOWPOS)
 #define HANDLE_WM_WINDOWPOSCHANGING(hwnd, wParam, lParam, fn)                                      \
     (LRESULT)(DWORD)(BOOL)(fn)((hwnd), (LPWINDOWPOS)(lParam))
 #define FORWARD_WM_WINDOWPOSCHANGING(hwnd, position, fn)                                           \
-    (BOOL)(DWORD)(fn)((hwnd), WM_WINDOWPOSCHANGING, 0L, (LPARAM)(LPWINDOWPOS)(position))
+    TessivaneResultInt((fn)((hwnd), WM_WINDOWPOSCHANGING, 0L, (LPARAM)(LPWINDOWPOS)(position)))
 // void OnWindowPosChanged(HWND, const LPWINDOWPOS)
 #define HANDLE_WM_WINDOWPOSCHANGED(hwnd, wParam, lParam, fn)                                       \
     ((fn)((hwnd), (LPWINDOWPOS)(lParam)), 0L)
@@ -169,13 +197,13 @@
 #define HANDLE_WM_NCCALCSIZE(hwnd, wParam, lParam, fn)                                             \
     (LRESULT)(DWORD)(UINT)(fn)((hwnd), (BOOL)(wParam), (NCCALCSIZE_PARAMS*)(lParam))
 #define FORWARD_WM_NCCALCSIZE(hwnd, calculateValidRects, parameters, fn)                           \
-    (UINT)(DWORD)(fn)((hwnd), WM_NCCALCSIZE, (WPARAM)(calculateValidRects),                        \
-                      (LPARAM)(NCCALCSIZE_PARAMS*)(parameters))
+    TessivaneResultUint((fn)((hwnd), WM_NCCALCSIZE, (WPARAM)(calculateValidRects),                 \
+                             (LPARAM)(NCCALCSIZE_PARAMS*)(parameters)))
 // UINT OnNCHitTest(HWND, int x, int y)
 #define HANDLE_WM_NCHITTEST(hwnd, wParam, lParam, fn)                                              \
     (LRESULT)(DWORD)(UINT)(fn)((hwnd), (int)(short)LOWORD(lParam), (int)(short)HIWORD(lParam))
 #define FORWARD_WM_NCHITTEST(hwnd, x, y, fn)                                                       \
-    (UINT)(DWORD)(fn)((hwnd), WM_NCHITTEST, 0L, MAKELPARAM((x), (y)))
+    TessivaneResultUint((fn)((hwnd), WM_NCHITTEST, 0L, MAKELPARAM((x), (y))))
 // void OnNCPaint(HWND, HRGN)
 #define HANDLE_WM_NCPAINT(hwnd, wParam, lParam, fn) ((fn)((hwnd), (HRGN)(wParam)), 0L)
 #define FORWARD_WM_NCPAINT(hwnd, region, fn)                                                       \
@@ -184,7 +212,7 @@
 #define HANDLE_WM_NCACTIVATE(hwnd, wParam, lParam, fn)                                             \
     (LRESULT)(DWORD)(BOOL)(fn)((hwnd), (BOOL)(wParam), 0L, 0L)
 #define FORWARD_WM_NCACTIVATE(hwnd, active, other, minimized, fn)                                  \
-    (BOOL)(DWORD)(fn)((hwnd), WM_NCACTIVATE, (WPARAM)(BOOL)(active), 0L)
+    TessivaneResultInt((fn)((hwnd), WM_NCACTIVATE, (WPARAM)(BOOL)(active), 0L))
 // void OnKey(HWND, UINT virtualKey, BOOL down, int repeat, UINT flags)
 #define HANDLE_WM_KEYDOWN(hwnd, wParam, lParam, fn)                                                \
     ((fn)((hwnd), (UINT)(wParam), TRUE, (int)(short)LOWORD(lParam), (UINT)HIWORD(lParam)), 0L)
@@ -318,30 +346,6 @@
      0L)
 #define FORWARD_WM_MOUSEWHEEL(hwnd, x, y, delta, keyFlags, fn)                                     \
     (void)(fn)((hwnd), WM_MOUSEWHEEL, MAKEWPARAM((keyFlags), (delta)), MAKELPARAM((x), (y)))
-#endif
-
-// The typed results of control messages. Functions rather than casts, so that a result the
-// program does not use draws no warning.
-#ifdef __cplusplus
-extern "C" {
-#endif
-static inline int TessivaneResultInt(LRESULT result) {
-    return (int)(DWORD)result;
-}
-static inline UINT TessivaneResultUint(LRESULT result) {
-    return (UINT)(DWORD)result;
-}
-static inline TCHAR TessivaneResultChar(LRESULT result) {
-    return (TCHAR)(DWORD)result;
-}
-static inline HICON TessivaneResultIcon(LRESULT result) {
-    return (HICON)(UINT_PTR)result;
-}
-static inline HLOCAL TessivaneResultMemory(LRESULT result) {
-    return (HLOCAL)(UINT_PTR)result;
-}
-#ifdef __cplusplus
-}
 #endif
 
 // Buttons.
