@@ -830,9 +830,6 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT uiParam, PVOID pvParam, UINT
 #define SystemParametersInfo SystemParametersInfoA
 
 // Formatting with Win32's own set of conversions (no floating point), at most 1024 bytes.
-#ifndef WINAPIV
-#define WINAPIV
-#endif
 int WINAPIV wsprintfA(LPSTR buffer, LPCSTR format, ...);
 int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments);
 #define wsprintf wsprintfA
