@@ -48,4 +48,20 @@ for probe in "$probe_dir"/*_probe.c; do
         failed=1
     fi
 done
+# Strict handles are distinct types: a device context passed for a window compiles only without
+# STRICT.
+case ",$definitions," in
+*,NO_STRICT,*) mismatch_compiles_when=loose ;;
+*) mismatch_compiles_when=never ;;
+esac
+# shellcheck disable=SC2086
+if "$compiler" $flags -x "$language" "$probe_dir/handle_mismatch.c" 2>/dev/null; then
+    if [ "$mismatch_compiles_when" = never ]; then
+        echo "FAILED: an HDC passed for an HWND compiled with STRICT ($compiler -std=$standard)" >&2
+        failed=1
+    fi
+elif [ "$mismatch_compiles_when" = loose ]; then
+    echo "FAILED: handles are not interchangeable with NO_STRICT ($compiler -std=$standard)" >&2
+    failed=1
+fi
 exit $failed
