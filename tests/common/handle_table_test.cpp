@@ -11,7 +11,11 @@
 
 namespace {
 
+using win32::internal::HandleKind;
 using win32::internal::HandleTable;
+
+constexpr auto thingKind = static_cast<HandleKind>('T');
+constexpr auto otherThingKind = static_cast<HandleKind>('U');
 
 struct ThingTag;
 using ThingHandle = ThingTag*;
@@ -20,10 +24,10 @@ struct Thing {
     int value = 0;
 };
 
-using Things = HandleTable<ThingHandle, std::unique_ptr<Thing>, 'T'>;
-using OtherThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, 'U'>;
+using Things = HandleTable<ThingHandle, std::unique_ptr<Thing>, thingKind>;
+using OtherThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, otherThingKind>;
 // Generations 1 to 3 only, so that a slot is used up within a test.
-using ShortLivedThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, 'T', 2>;
+using ShortLivedThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, thingKind, 2>;
 
 constexpr std::uintptr_t oneGeneration = std::uintptr_t{1} << 24;
 constexpr std::uintptr_t indexPart = oneGeneration - 1;
@@ -66,8 +70,8 @@ TEST(HandleTableTest, RefusesEveryHandleThatNamesNoLiveObject) {
     ASSERT_EQ(Things::SlotIndex(reuser), Things::SlotIndex(staleReused));
 
     OtherThings others;
-    const ThingHandle otherKind = AddThing(others, 5);
-    ASSERT_EQ(Bits(otherKind) << 8, Bits(live) << 8) << "same slot and generation as `live`";
+    const ThingHandle ofAnotherKind = AddThing(others, 5);
+    ASSERT_EQ(Bits(ofAnotherKind) << 8, Bits(live) << 8) << "same slot and generation as `live`";
 
     struct Case {
         const char* what;
@@ -83,7 +87,7 @@ TEST(HandleTableTest, RefusesEveryHandleThatNamesNoLiveObject) {
         {"the slot after the last", FromBits((Bits(live) & ~indexPart) | (3 + 1))},
         {"the highest slot index", FromBits(Bits(live) | indexPart)},
         {"a zero slot part", FromBits(Bits(live) & ~indexPart)},
-        {"another table's kind", otherKind},
+        {"another table's kind", ofAnotherKind},
         {"a small made-up value", FromBits(0x1234)},
         {"one", FromBits(1)},
         {"all bits set", FromBits(~std::uintptr_t{0})},
@@ -159,7 +163,7 @@ TEST(HandleTableTest, AFullTableRefusesAndDropsTheObjectUntilASlotIsFreed) {
 }
 
 TEST(HandleTableTest, AFullSharedTableLetsTheRefusedObjectGo) {
-    HandleTable<ThingHandle, std::shared_ptr<Thing>, 'S'> things{1};
+    HandleTable<ThingHandle, std::shared_ptr<Thing>, thingKind> things{1};
     ASSERT_NE(things.Add(std::make_shared<Thing>()), nullptr);
     auto refused = std::make_shared<Thing>();
     const std::weak_ptr<Thing> watch = refused;
@@ -227,7 +231,7 @@ struct Watcher {
     ~Watcher() { onDestroy(); }
 };
 
-using Watchers = HandleTable<ThingHandle, std::unique_ptr<Watcher>, 'W'>;
+using Watchers = HandleTable<ThingHandle, std::unique_ptr<Watcher>, thingKind>;
 
 TEST(HandleTableTest, AnObjectGoesAfterItsSlotIsFree) {
     Watchers watchers;
@@ -263,7 +267,7 @@ TEST(HandleTableTest, AnObjectGoesAfterItsSlotIsFree) {
 }
 
 TEST(HandleTableTest, ASharedObjectOutlivesItsRemoval) {
-    HandleTable<ThingHandle, std::shared_ptr<Thing>, 'S'> things;
+    HandleTable<ThingHandle, std::shared_ptr<Thing>, thingKind> things;
     const ThingHandle handle = things.Add(std::make_shared<Thing>(Thing{5}));
     const std::shared_ptr<Thing> share = things.Share(handle);
     ASSERT_NE(share, nullptr);

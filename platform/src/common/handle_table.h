@@ -25,19 +25,29 @@
 
 namespace win32::internal {
 
+// Each table's tag, one for each kind of handle, so that a handle of one kind is never taken
+// for another.
+enum class HandleKind : std::uint8_t {
+    AcceleratorTable = 'A',
+    GdiObject = 'G',
+    Menu = 'M',
+    Window = 'W',
+};
+
 // Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the
-// owning pointer a slot keeps (std::unique_ptr or std::shared_ptr); kind this table's tag,
-// different for each table; generationBits how far a slot's generation counts before the slot
+// owning pointer a slot keeps (std::unique_ptr or std::shared_ptr); kind the tag its handles
+// carry; generationBits how far a slot's generation counts before the slot
 // is retired.
-template <class Handle, class Holder, std::uint8_t kind, unsigned generationBits = 32>
+template <class Handle, class Holder, HandleKind kind, unsigned generationBits = 32>
 class HandleTable {
     static_assert(sizeof(std::uintptr_t) == 8, "a handle holds a kind, a generation and a slot");
-    static_assert(kind != 0, "small made-up handle values carry kind 0");
+    static_assert(kind != HandleKind{}, "small made-up handle values carry kind 0");
     static_assert(generationBits >= 1 && generationBits <= 32);
 
     static constexpr int generationShift = 24;
     static constexpr int kindShift = 56;
     static constexpr std::uintptr_t indexMask = (std::uintptr_t{1} << generationShift) - 1;
+    static constexpr std::uintptr_t kindBits = static_cast<std::uintptr_t>(kind);
     static constexpr std::uint32_t lastGeneration =
         static_cast<std::uint32_t>((std::uint64_t{1} << generationBits) - 1);
 
@@ -118,16 +128,15 @@ private:
     static std::uintptr_t Value(Handle handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
     static Handle Encode(std::size_t index, std::uint32_t generation) {
-        return reinterpret_cast<Handle>(std::uintptr_t{kind} << kindShift |
-                                        std::uintptr_t{generation} << generationShift |
-                                        (index + 1));
+        return reinterpret_cast<Handle>(
+            kindBits << kindShift | std::uintptr_t{generation} << generationShift | (index + 1));
     }
 
     // An index part of 0 comes out as the largest index, which no table reaches.
     const Slot* LiveSlot(Handle handle) const {
         const std::uintptr_t value = Value(handle);
         const std::size_t index = (value & indexMask) - 1;
-        if ((value >> kindShift) != kind || index >= slots.size()) {
+        if ((value >> kindShift) != kindBits || index >= slots.size()) {
             return nullptr;
         }
         const Slot& slot = slots[index];

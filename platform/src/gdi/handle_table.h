@@ -34,7 +34,8 @@ public:
     int LiveCount() const { return handles.LiveCount() - static_cast<int>(stockCount); }
 
 private:
-    using Handles = internal::HandleTable<HGDIOBJ, std::unique_ptr<GdiObject>, 'G'>;
+    using Handles =
+        internal::HandleTable<HGDIOBJ, std::unique_ptr<GdiObject>, internal::HandleKind::GdiObject>;
 
     Handles handles;
     std::size_t stockCount = 0;

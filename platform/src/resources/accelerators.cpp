@@ -22,7 +22,8 @@ struct AcceleratorTable {
     int loads = 1; // each load of the same resource needs its own DestroyAcceleratorTable
 };
 
-using AcceleratorTables = HandleTable<std::uintptr_t, std::unique_ptr<AcceleratorTable>, 'A'>;
+using AcceleratorTables =
+    HandleTable<std::uintptr_t, std::unique_ptr<AcceleratorTable>, HandleKind::AcceleratorTable>;
 
 AcceleratorTables& Tables() {
     static AcceleratorTables tables;

@@ -37,7 +37,7 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-using MenuTable = HandleTable<std::uintptr_t, std::unique_ptr<Menu>, 'M'>;
+using MenuTable = HandleTable<std::uintptr_t, std::unique_ptr<Menu>, HandleKind::Menu>;
 
 MenuTable& Menus() {
     static MenuTable menus;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t maxWindows = 10000;
 
 struct Table {
-    HandleTable<HWND, std::shared_ptr<WindowRecord>, 'W'> windows{maxWindows};
+    HandleTable<HWND, std::shared_ptr<WindowRecord>, HandleKind::Window> windows{maxWindows};
     std::vector<HWND> creationOrder;
 };
 
