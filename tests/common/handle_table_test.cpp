@@ -29,8 +29,9 @@ using OtherThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, otherThingK
 // Generations 1 to 3 only, so that a slot is used up within a test.
 using ShortLivedThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, thingKind, 2>;
 
-constexpr std::uintptr_t oneGeneration = std::uintptr_t{1} << 24;
-constexpr std::uintptr_t indexPart = oneGeneration - 1;
+constexpr std::uintptr_t oneGeneration = std::uintptr_t{1} << 32;
+constexpr std::uintptr_t indexPart = 0xFFFFFF00;
+constexpr std::uintptr_t oneSlot = 0x100;
 
 std::uintptr_t Bits(ThingHandle handle) {
     return reinterpret_cast<std::uintptr_t>(handle);
@@ -71,7 +72,7 @@ TEST(HandleTableTest, RefusesEveryHandleThatNamesNoLiveObject) {
 
     OtherThings others;
     const ThingHandle ofAnotherKind = AddThing(others, 5);
-    ASSERT_EQ(Bits(ofAnotherKind) << 8, Bits(live) << 8) << "same slot and generation as `live`";
+    ASSERT_EQ(Bits(ofAnotherKind) >> 8, Bits(live) >> 8) << "same slot and generation as `live`";
 
     struct Case {
         const char* what;
@@ -83,12 +84,12 @@ TEST(HandleTableTest, RefusesEveryHandleThatNamesNoLiveObject) {
         {"removed, its slot reused", staleReused},
         {"a free slot's next generation", FromBits(Bits(staleFree) + oneGeneration)},
         {"a live slot's next generation", FromBits(Bits(live) + oneGeneration)},
-        {"a live slot's previous generation", FromBits(Bits(live) - oneGeneration)},
-        {"the slot after the last", FromBits((Bits(live) & ~indexPart) | (3 + 1))},
+        {"a live slot's previous generation, 0", FromBits(Bits(live) - oneGeneration)},
+        {"the slot after the last", FromBits((Bits(live) & ~indexPart) | 3 * oneSlot)},
         {"the highest slot index", FromBits(Bits(live) | indexPart)},
-        {"a zero slot part", FromBits(Bits(live) & ~indexPart)},
         {"another table's kind", ofAnotherKind},
         {"a small made-up value", FromBits(0x1234)},
+        {"this kind's tag alone", FromBits('T')},
         {"one", FromBits(1)},
         {"all bits set", FromBits(~std::uintptr_t{0})},
     };

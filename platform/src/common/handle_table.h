@@ -2,10 +2,12 @@
 // accelerator tables each keep their objects in one of these. A handle names a slot and carries
 // the slot's generation and the table's kind tag,
 //
-//     bits 56-63 kind | bits 24-55 generation | bits 0-23 slot index + 1
+//     bits 32-63 generation | bits 8-31 slot index | bits 0-7 kind
 //
 // so that a null handle, a made-up value, a handle of another kind or one whose object is gone
-// is refused by a few compares instead of reaching freed or foreign memory. Freeing a slot moves
+// is refused by a few compares instead of reaching freed or foreign memory. Generations start at
+// 1, so no value below 2^32 (null and every small integer among them) names an object. Freeing
+// a slot moves
 // its generation on, which makes every handle given out for it before stale; a slot whose
 // generations are used up is retired rather than let an old handle name a new object. Freed
 // slots are reused last freed first.
@@ -41,13 +43,12 @@ enum class HandleKind : std::uint8_t {
 template <class Handle, class Holder, HandleKind kind, unsigned generationBits = 32>
 class HandleTable {
     static_assert(sizeof(std::uintptr_t) == 8, "a handle holds a kind, a generation and a slot");
-    static_assert(kind != HandleKind{}, "small made-up handle values carry kind 0");
     static_assert(generationBits >= 1 && generationBits <= 32);
 
-    static constexpr int generationShift = 24;
-    static constexpr int kindShift = 56;
-    static constexpr std::uintptr_t indexMask = (std::uintptr_t{1} << generationShift) - 1;
-    static constexpr std::uintptr_t kindBits = static_cast<std::uintptr_t>(kind);
+    static constexpr int indexShift = 8;
+    static constexpr int generationShift = 32;
+    static constexpr std::uintptr_t indexMask = (std::uintptr_t{1} << 24) - 1;
+    static constexpr std::uint8_t kindBits = static_cast<std::uint8_t>(kind);
     static constexpr std::uint32_t lastGeneration =
         static_cast<std::uint32_t>((std::uint64_t{1} << generationBits) - 1);
 
@@ -55,7 +56,7 @@ public:
     using Object = typename Holder::element_type;
 
     // Every slot that a handle can name.
-    static constexpr std::size_t maxCapacity = indexMask;
+    static constexpr std::size_t maxCapacity = indexMask + 1;
 
     explicit HandleTable(std::size_t slotLimit = maxCapacity)
         : capacity(std::min(slotLimit, maxCapacity)) {}
@@ -115,7 +116,9 @@ public:
     }
 
     // The slot a live handle names; slots are taken in order while none has been freed.
-    static std::size_t SlotIndex(Handle handle) { return (Value(handle) & indexMask) - 1; }
+    static std::size_t SlotIndex(Handle handle) {
+        return (Value(handle) >> indexShift) & indexMask;
+    }
 
     int LiveCount() const { return live; }
 
@@ -128,15 +131,14 @@ private:
     static std::uintptr_t Value(Handle handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
     static Handle Encode(std::size_t index, std::uint32_t generation) {
-        return reinterpret_cast<Handle>(
-            kindBits << kindShift | std::uintptr_t{generation} << generationShift | (index + 1));
+        return reinterpret_cast<Handle>(std::uintptr_t{generation} << generationShift |
+                                        index << indexShift | kindBits);
     }
 
-    // An index part of 0 comes out as the largest index, which no table reaches.
     const Slot* LiveSlot(Handle handle) const {
         const std::uintptr_t value = Value(handle);
-        const std::size_t index = (value & indexMask) - 1;
-        if ((value >> kindShift) != kindBits || index >= slots.size()) {
+        const std::size_t index = SlotIndex(handle);
+        if (static_cast<std::uint8_t>(value) != kindBits || index >= slots.size()) {
             return nullptr;
         }
         const Slot& slot = slots[index];
