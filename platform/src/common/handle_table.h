@@ -7,10 +7,9 @@
 // so that a null handle, a made-up value, a handle of another kind or one whose object is gone
 // is refused by a few compares instead of reaching freed or foreign memory. Generations start at
 // 1, so no value below 2^32 (null and every small integer among them) names an object. Freeing
-// a slot moves
-// its generation on, which makes every handle given out for it before stale; a slot whose
-// generations are used up is retired rather than let an old handle name a new object. Freed
-// slots are reused last freed first.
+// a slot moves its generation on, which makes every handle given out for it before stale; a slot
+// whose generations are used up is retired rather than let an old handle name a new object.
+// Freed slots are reused last freed first.
 //
 // The table is not synchronised and keeps no state beside its slots. A table shared by threads
 // is guarded by its owner's lock around every call and holds shared pointers, so that an object
@@ -38,8 +37,7 @@ enum class HandleKind : std::uint8_t {
 
 // Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the
 // owning pointer a slot keeps (std::unique_ptr or std::shared_ptr); kind the tag its handles
-// carry; generationBits how far a slot's generation counts before the slot
-// is retired.
+// carry; generationBits how far a slot's generation counts before the slot is retired.
 template <class Handle, class Holder, HandleKind kind, unsigned generationBits = 32>
 class HandleTable {
     static_assert(sizeof(std::uintptr_t) == 8, "a handle holds a kind, a generation and a slot");
@@ -154,6 +152,8 @@ private:
         Holder object = std::move(slot.object);
         slot.object = nullptr;
         --live;
+        // At its last generation the slot is retired: given out again, it would let its first
+        // handles name the new object.
         if (slot.generation < lastGeneration) {
             ++slot.generation;
             freeSlots.push_back(index);
