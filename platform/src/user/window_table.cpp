@@ -55,7 +55,8 @@ HWND AddWindow(std::shared_ptr<WindowRecord> record) {
 
 void RemoveWindow(HWND window) {
     Table& table = TheTable();
-    // The record goes when this last share of it does, after the table has let the window go.
+    // Held until the window has left the creation order too, so that it is gone from both
+    // before the record may be destroyed.
     const std::shared_ptr<WindowRecord> removed = table.windows.Remove(window);
     if (removed != nullptr) {
         std::erase(table.creationOrder, window);
