@@ -1,4 +1,6 @@
 // GetDC and ReleaseDC: contexts that draw into a window's client surface, or the screen's.
+#include "gdi/window_dc.h"
+
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "user/coordinate_mapping.h"
@@ -26,6 +28,19 @@ HDC WindowContext(HWND window, POINT pixelsOrigin) {
 }
 
 } // namespace
+
+namespace win32::gdi {
+
+void LimitToPaintRegion(HDC dc, const Region& clientRegion) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr || context->target != DeviceContext::Target::Window) {
+        return;
+    }
+    context->paintRegion = clientRegion;
+    context->UpdateClip();
+}
+
+} // namespace win32::gdi
 
 HDC WINAPI GetDC(HWND window) {
     if (window == nullptr) {

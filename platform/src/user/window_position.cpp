@@ -115,6 +115,7 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         newClientSize.cx != oldClientSize.cx || newClientSize.cy != oldClientSize.cy;
     if (clientSized) {
         SyncClientSurface(*record);
+        KeepUpdateRegionInClient(*record);
     }
 
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
