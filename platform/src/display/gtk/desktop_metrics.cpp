@@ -1,8 +1,5 @@
 #include "display/gtk/desktop_metrics.h"
 
-#include "display/gtk/frame_hints.h"
-#include "display/gtk/x11_frame_probe.h"
-
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -32,35 +29,10 @@ GdkMonitor* PrimaryMonitor(GdkDisplay* display) {
     return monitor;
 }
 
-// Takes the caption and the fixed frame from what the window manager says it will draw around
-// a fixed window with a caption and a close box; the frame of a sizable window is one pixel
-// wider on each side, as on Win32.
-void TakeFrame(ScreenMetrics& metrics, const FrameExtents& device, int scale) {
-    const FrameExtents extents{device.left / scale, device.right / scale, device.top / scale,
-                               device.bottom / scale};
-    if (extents.left < 0 || extents.right < 0 || extents.bottom < 0 ||
-        extents.top < extents.bottom) {
-        return;
-    }
-    metrics.dialogFrameX = (extents.left + extents.right) / 2;
-    metrics.dialogFrameY = extents.bottom;
-    metrics.captionHeight = extents.top - extents.bottom;
-    metrics.sizingFrameX = metrics.dialogFrameX + 1;
-    metrics.sizingFrameY = metrics.dialogFrameY + 1;
-}
-
 } // namespace
 
 DesktopMetrics::DesktopMetrics(GdkDisplay* openDisplay) : display(openDisplay) {
     measured.menuHeight = MenuBarHeight();
-    const FrameHints fixed = FrameHintsFor(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
-    const std::optional<FrameExtents> extents =
-        ProbeFrameExtents(openDisplay, fixed.functions, fixed.decorations, fixed.resizable);
-    if (extents) {
-        GdkMonitor* monitor = PrimaryMonitor(openDisplay);
-        TakeFrame(measured, *extents,
-                  monitor != nullptr ? std::max(gdk_monitor_get_scale_factor(monitor), 1) : 1);
-    }
 }
 
 ScreenMetrics DesktopMetrics::Current() const {
