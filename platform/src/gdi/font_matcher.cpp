@@ -43,17 +43,20 @@ std::string FaceName(const LOGFONTA& font) {
 }
 
 FcConfig* loadedConfiguration = nullptr;
+bool shareCurrentConfiguration = false;
 
 void DestroyConfiguration() {
     FcConfigDestroy(loadedConfiguration);
     loadedConfiguration = nullptr;
 }
 
-// The layer's own copy of the system's font configuration, so that what it loads is freed at
-// exit without touching the copy that a toolkit in the same process may use.
+// The layer's own reference to a font configuration, given back at exit: the one a toolkit in
+// the process has loaded already, or else a copy of the system's of its own, so that what it
+// loads is freed at exit without touching a copy that a toolkit may load later.
 FcConfig* Configuration() {
     static const bool loaded = [] {
-        loadedConfiguration = FcInitLoadConfigAndFonts();
+        loadedConfiguration =
+            shareCurrentConfiguration ? FcConfigReference(nullptr) : FcInitLoadConfigAndFonts();
         if (loadedConfiguration != nullptr) {
             std::atexit(&DestroyConfiguration);
         }
@@ -134,6 +137,10 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
 }
 
 } // namespace
+
+void ShareLoadedFontConfiguration() {
+    shareCurrentConfiguration = true;
+}
 
 std::optional<FontMatch> MatchFont(const LOGFONTA& font) {
     // Matching reads the whole font configuration; the answers do not change while we run.

@@ -24,6 +24,10 @@ struct FontMatch {
     bool autohint = false;
 };
 
+// A toolkit in this process has loaded fontconfig's current configuration: matching uses it
+// instead of loading a second copy. Takes effect only before the first match.
+void ShareLoadedFontConfiguration();
+
 // Empty when fontconfig knows no font at all.
 std::optional<FontMatch> MatchFont(const LOGFONTA& font);
 

@@ -4,6 +4,7 @@
 #include "display/driver_factories.h"
 #include "display/gtk/gtk_message_box.h"
 #include "display/gtk/x11_connection_watch.h"
+#include "gdi/font_matcher.h"
 #include "user/native_events.h"
 
 #include <glib-unix.h>
@@ -31,6 +32,8 @@ void OnDisplayClosed(GdkDisplay*, gboolean isError, gpointer) {
 } // namespace
 
 GtkDriver::GtkDriver(GdkDisplay* display) : metrics(display) {
+    // Measuring the menu bar made GTK load the desktop's font configuration.
+    gdi::ShareLoadedFontConfiguration();
     WatchX11Connection(display, &internal::NativeDisplayLost);
     g_signal_connect(display, "closed", G_CALLBACK(OnDisplayClosed), nullptr);
     if (const int fd = internal::WakeupReadFd(); fd >= 0) {
