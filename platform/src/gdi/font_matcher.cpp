@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <errno.h>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -50,15 +52,26 @@ void DestroyConfiguration() {
     loadedConfiguration = nullptr;
 }
 
-// The layer's own reference to a font configuration, given back at exit: the one a toolkit in
-// the process has loaded already, or else a copy of the system's of its own, so that what it
-// loads is freed at exit without touching a copy that a toolkit may load later.
+bool HoldsFonts(FcConfig* configuration) {
+    const FcFontSet* fonts =
+        configuration != nullptr ? FcConfigGetFonts(configuration, FcSetSystem) : nullptr;
+    return fonts != nullptr && fonts->nfont > 0;
+}
+
+// The layer's own reference to a font configuration, given back at exit: the one that a
+// toolkit in the process uses as well, or else a copy of the system's of its own, so that what
+// it loads is freed at exit without touching a copy that a toolkit may load later. Says once
+// when there is no font at all, since every text is then left out.
 FcConfig* Configuration() {
     static const bool loaded = [] {
         loadedConfiguration =
             shareCurrentConfiguration ? FcConfigReference(nullptr) : FcInitLoadConfigAndFonts();
         if (loadedConfiguration != nullptr) {
             std::atexit(&DestroyConfiguration);
+        }
+        if (!HoldsFonts(loadedConfiguration)) {
+            std::fprintf(stderr, "%s: no font was found: text is left out\n",
+                         program_invocation_short_name);
         }
         return loadedConfiguration != nullptr;
     }();
@@ -138,8 +151,12 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
 
 } // namespace
 
-void ShareLoadedFontConfiguration() {
+void ShareCurrentFontConfiguration() {
     shareCurrentConfiguration = true;
+}
+
+bool FontsInstalled() {
+    return HoldsFonts(Configuration());
 }
 
 std::optional<FontMatch> MatchFont(const LOGFONTA& font) {

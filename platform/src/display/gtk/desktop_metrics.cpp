@@ -1,5 +1,7 @@
 #include "display/gtk/desktop_metrics.h"
 
+#include "display/gtk/textless_menus.h"
+
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@ int MenuBarHeight() {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWidget* bar = gtk_menu_bar_new();
     gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_mnemonic("_File"));
+    LeaveOutTextWithoutFonts(bar);
     gtk_container_add(GTK_CONTAINER(window), bar);
     gtk_widget_show_all(bar);
     int minimum = 0;

@@ -32,8 +32,6 @@ void OnDisplayClosed(GdkDisplay*, gboolean isError, gpointer) {
 } // namespace
 
 GtkDriver::GtkDriver(GdkDisplay* display) : metrics(display) {
-    // Measuring the menu bar made GTK load the desktop's font configuration.
-    gdi::ShareLoadedFontConfiguration();
     WatchX11Connection(display, &internal::NativeDisplayLost);
     g_signal_connect(display, "closed", G_CALLBACK(OnDisplayClosed), nullptr);
     if (const int fd = internal::WakeupReadFd(); fd >= 0) {
@@ -136,6 +134,8 @@ std::unique_ptr<DisplayDriver> CreateGtkDriver() {
     if (display == nullptr) {
         return nullptr;
     }
+    // GTK and the layer's text read one font configuration, loaded once.
+    gdi::ShareCurrentFontConfiguration();
     return std::make_unique<gtk::GtkDriver>(display);
 }
 

@@ -3,6 +3,7 @@
 #include "display/gtk/ansi_text.h"
 #include "display/gtk/key_translation.h"
 #include "display/gtk/menu_bar_builder.h"
+#include "display/gtk/textless_menus.h"
 #include "display/gtk/x11_frame_extents.h"
 #include "user/native_events.h"
 
@@ -94,6 +95,7 @@ void TopLevelWindow::SetMenu(HMENU menu) {
         menuBar = nullptr;
     }
     menuBar = BuildMenuBar(menu, window);
+    LeaveOutTextWithoutFonts(menuBar);
     if (menuBar != nullptr) {
         gtk_box_pack_start(GTK_BOX(layout), menuBar, FALSE, FALSE, 0);
         if (gtk_widget_get_visible(frame)) {
