@@ -152,18 +152,23 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define HWND_NOTOPMOST ((HWND)-2)
 #define HWND_MESSAGE ((HWND)-3)
 
-// Window data indices. GWL_USERDATA holds a pointer-sized value; read and write it with the
-// *LongPtr functions when it holds a pointer.
-#define GWL_WNDPROC (-4)
+// Window data indices. GWLP_USERDATA holds a pointer-sized value; read and write it with the
+// *LongPtr functions when it holds a pointer. The GWL_ forms of the pointer-sized indices exist
+// on 32-bit builds only, as in Win64.
 #define GWLP_WNDPROC (-4)
 #define GWLP_HINSTANCE (-6)
 #define GWLP_HWNDPARENT (-8)
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
-#define GWL_USERDATA (-21)
 #define GWLP_USERDATA (-21)
 #define GWL_ID (-12)
 #define GWLP_ID (-12)
+#if UINTPTR_MAX == 0xFFFFFFFFu
+#define GWL_WNDPROC (-4)
+#define GWL_HINSTANCE (-6)
+#define GWL_HWNDPARENT (-8)
+#define GWL_USERDATA (-21)
+#endif
 
 // PeekMessage options.
 #define PM_NOREMOVE 0x0000
