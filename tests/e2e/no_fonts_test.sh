@@ -26,11 +26,7 @@ start_display 1280x1024 || fail "Xvfb did not start"
 start_program "$program"
 window=$(find_window Tessivane)
 read_geometry "$window"
-[ "$window_width" -eq "$client_width" ] ||
-    fail "the window is $window_width pixels wide, its client area $client_width"
-menu_height=$((window_height - client_height))
-[ "$menu_height" -ge 10 ] && [ "$menu_height" -le 60 ] ||
-    fail "the window is $window_height pixels tall: $menu_height above the client area"
+expect_client_under_menu_bar "$client_width" "$client_height"
 client_y=$((window_y + window_height - client_height))
 
 wait_for_frame "$seconds_to_match" "$window_x" "$client_y" "$client_width" "$client_height" \

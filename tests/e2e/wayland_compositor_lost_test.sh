@@ -18,10 +18,5 @@ wait_for_frame_on_screen "$seconds_to_match" "$frame_compare" "$session_dir/expe
 lines_before=$(wc -l <"$session_dir/stderr")
 stop_compositor
 
-wait_for_program_end "$seconds_to_end"
-[ "$program_status" -ne 0 ] || fail "the program ended with 0 without its compositor"
-[ "$program_status" -lt 128 ] || fail "the program was killed by signal $((program_status - 128))"
-message=$(tail -n +$((lines_before + 1)) "$session_dir/stderr")
-lines=$(echo "$message" | grep -c .)
-[ "$lines" -eq 1 ] || fail "the program wrote $lines lines as it ended: $message"
+expect_end_with_one_line "$seconds_to_end" "$lines_before"
 echo "PASS"
