@@ -9,19 +9,28 @@
 namespace win32::display::gtk {
 namespace {
 
+int PreferredHeight(GtkWidget* widget) {
+    int minimum = 0;
+    int natural = 0;
+    gtk_widget_get_preferred_height(widget, &minimum, &natural);
+    return std::max(minimum, natural);
+}
+
 // The height GTK gives a one-line menu bar in a window, in the current theme.
 int MenuBarHeight() {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWidget* bar = gtk_menu_bar_new();
     gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_mnemonic("_File"));
-    LeaveOutTextWithoutFonts(bar);
     gtk_container_add(GTK_CONTAINER(window), bar);
     gtk_widget_show_all(bar);
-    int minimum = 0;
-    int natural = 0;
-    gtk_widget_get_preferred_height(bar, &minimum, &natural);
+    int height = PreferredHeight(bar);
+    // Asked only now: measuring had GTK load the font configuration (on a thread of its own),
+    // which the question then shares instead of loading it a second time on this one.
+    if (LeaveOutTextWithoutFonts(bar)) {
+        height = PreferredHeight(bar);
+    }
     gtk_widget_destroy(window);
-    return std::max(minimum, natural);
+    return height;
 }
 
 GdkMonitor* PrimaryMonitor(GdkDisplay* display) {

@@ -26,10 +26,12 @@ void HideLabels(GtkWidget* shell) {
 
 } // namespace
 
-void LeaveOutTextWithoutFonts(GtkWidget* shell) {
-    if (shell != nullptr && !gdi::FontsInstalled()) {
-        HideLabels(shell);
+bool LeaveOutTextWithoutFonts(GtkWidget* shell) {
+    if (shell == nullptr || gdi::FontsInstalled()) {
+        return false;
     }
+    HideLabels(shell);
+    return true;
 }
 
 } // namespace win32::display::gtk

@@ -9,8 +9,8 @@
 namespace win32::display::gtk {
 
 // Hides the labels of the items of `shell` and of their submenus, for good, where no font is
-// installed; does nothing otherwise.
-void LeaveOutTextWithoutFonts(GtkWidget* shell);
+// installed, and says whether it did; does nothing otherwise.
+bool LeaveOutTextWithoutFonts(GtkWidget* shell);
 
 } // namespace win32::display::gtk
 
