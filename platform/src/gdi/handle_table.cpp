@@ -3,8 +3,6 @@
 #include "common/reset.h"
 #include "gdi/stock_objects.h"
 
-#include <win32_test.h>
-
 namespace win32::gdi {
 
 HGDIOBJ HandleTable::Encode(std::size_t index, std::uint32_t generation) {
@@ -96,11 +94,3 @@ const internal::ResetHook resetHook{internal::ResetStage::Gdi, &ResetGdi};
 } // namespace
 
 } // namespace win32::gdi
-
-namespace win32test {
-
-int LiveGdiObjectCount() {
-    return win32::gdi::Objects().LiveCount();
-}
-
-} // namespace win32test

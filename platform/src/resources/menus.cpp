@@ -1,10 +1,11 @@
 // Menus: a handle table of item lists. A popup item holds its submenu's handle and owns it, so
 // destroying a menu destroys its submenus. Texts are kept as given, '&' markers included, since
 // the display driver turns them into mnemonics.
+#include "resources/menus.h"
+
 #include "common/reset.h"
 #include "resources/handle_table.h"
 
-#include <win32_test.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -249,6 +250,6 @@ UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) {
     return count << kPopupCountShift | (entry->flags & kPopupFlagsMask);
 }
 
-int win32test::LiveMenuCount() {
+int win32::internal::LiveMenuCount() {
     return Menus().LiveCount();
 }
