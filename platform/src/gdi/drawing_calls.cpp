@@ -90,7 +90,8 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
         return 0;
     }
     if (!fill->PaintsNothing()) {
-        const Extent area = Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized();
+        const Extent area = context->PixelExtent(
+            Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized());
         raster::FillRect(context->Pixels(), area, area, RgbFromColorRef(fill->logBrush.lbColor));
     }
     return 1;
@@ -101,7 +102,7 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (context == nullptr) {
         return FALSE;
     }
-    const Extent box = Extent{left, top, right, bottom}.Normalized();
+    const Extent box = context->PixelExtent(Extent{left, top, right, bottom}.Normalized());
     const raster::PixelTarget pixels = context->Pixels();
     const Pen& pen = *context->pen.object;
     const Brush& brush = *context->brush.object;
@@ -129,7 +130,8 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     if (context == nullptr) {
         return FALSE;
     }
-    raster::PutPixel(context->Pixels(), x, y, RgbFromColorRef(colour));
+    raster::PutPixel(context->Pixels(), context->PixelX(x), context->PixelY(y),
+                     RgbFromColorRef(colour));
     return TRUE;
 }
 
@@ -139,10 +141,12 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
         return CLR_INVALID;
     }
     const raster::PixelTarget pixels = context->Pixels();
+    const std::int64_t pixelX = context->PixelX(x);
+    const std::int64_t pixelY = context->PixelY(y);
     raster::Rgb stored = 0;
     // Outside the pixels nothing is set, and Win32 answers -1.
-    if (!raster::PutPixel(pixels, x, y, RgbFromColorRef(colour)) ||
-        !raster::ReadPixel(pixels, x, y, stored)) {
+    if (!raster::PutPixel(pixels, pixelX, pixelY, RgbFromColorRef(colour)) ||
+        !raster::ReadPixel(pixels, pixelX, pixelY, stored)) {
         return CLR_INVALID;
     }
     return raster::ColorRefFromRgb(stored);
@@ -154,7 +158,7 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
         return CLR_INVALID;
     }
     raster::Rgb stored = 0;
-    if (!raster::ReadPixel(context->Pixels(), x, y, stored)) {
+    if (!raster::ReadPixel(context->Pixels(), context->PixelX(x), context->PixelY(y), stored)) {
         return CLR_INVALID;
     }
     return raster::ColorRefFromRgb(stored);
@@ -179,8 +183,9 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     }
     const Pen& pen = *context->pen.object;
     if (!pen.DrawsNothing()) {
-        raster::DrawLine(context->Pixels(), everywhere, context->position.x, context->position.y, x,
-                         y, RgbFromColorRef(pen.logPen.lopnColor), pen.Thickness(),
+        raster::DrawLine(context->Pixels(), everywhere, context->PixelX(context->position.x),
+                         context->PixelY(context->position.y), context->PixelX(x),
+                         context->PixelY(y), RgbFromColorRef(pen.logPen.lopnColor), pen.Thickness(),
                          PatternFor(*context, pen));
     }
     context->position = POINT{x, y};
@@ -201,9 +206,9 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
     if (operation.UsesPattern() && brush.PaintsNothing()) {
         return TRUE;
     }
-    const Extent area =
+    const Extent area = context->PixelExtent(
         Extent{x, y, static_cast<std::int64_t>(x) + width, static_cast<std::int64_t>(y) + height}
-            .Normalized();
+            .Normalized());
     raster::BlockTransfer transfer;
     transfer.x = area.left;
     transfer.y = area.top;
@@ -234,12 +239,14 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
         return TRUE;
     }
     raster::BlockTransfer transfer;
-    transfer.x = x;
-    transfer.y = y;
+    transfer.x = target->PixelX(x);
+    transfer.y = target->PixelY(y);
     transfer.width = width;
     transfer.height = height;
-    transfer.sourceX = sourceX;
-    transfer.sourceY = sourceY;
+    if (from != nullptr) {
+        transfer.sourceX = from->PixelX(sourceX);
+        transfer.sourceY = from->PixelY(sourceY);
+    }
     transfer.operation = operation;
     transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
     transfer.mono.destinationText = RgbFromColorRef(target->textColour);

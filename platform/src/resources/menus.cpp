@@ -114,7 +114,32 @@ void ResetMenus() {
 
 const ResetHook resetMenus{ResetStage::Menus, &ResetMenus};
 
+std::vector<display::MenuItemDescription> DescribeItems(const Menu& menu) {
+    std::vector<display::MenuItemDescription> described;
+    described.reserve(menu.items.size());
+    for (const MenuItem& item : menu.items) {
+        display::MenuItemDescription& copy = described.emplace_back();
+        copy.flags = item.flags;
+        copy.text = item.text;
+        if (!item.IsPopup()) {
+            copy.id = static_cast<UINT>(item.idOrSubmenu);
+        } else if (const Menu* submenu = Menus().Find(item.idOrSubmenu)) {
+            // AppendMenuA refuses a menu inside itself, so this ends.
+            copy.submenu = DescribeItems(*submenu);
+        }
+    }
+    return described;
+}
+
 } // namespace
+
+display::MenuDescription DescribeMenu(HMENU menu) {
+    display::MenuDescription description;
+    if (const Menu* found = Menus().Find(ValueOf(menu))) {
+        description.items = DescribeItems(*found);
+    }
+    return description;
+}
 } // namespace win32::internal
 
 using namespace win32::internal;

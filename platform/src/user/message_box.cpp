@@ -2,7 +2,8 @@
 
 #include "display/display_driver.h"
 #include "user/input_state.h"
-#include "user/native_event_pump.h"
+#include "user/native_events.h"
+#include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
 #include <atomic>
@@ -106,7 +107,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int answer = 0;
     {
         OwnerDisabled ownerDisabled(owner);
-        const auto box = display::Driver().OpenMessageBox(owner, record.text, record.caption, type);
+        const auto box = display::Driver().OpenMessageBox(NativeWindowShowing(owner), record.text,
+                                                          record.caption, type);
         if (!box) {
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return 0;

@@ -1,4 +1,5 @@
-// Lets the testing library see every message box as it opens, on any driver.
+// MessageBoxA and its modal loop, and the observer through which the testing library sees every
+// box as it opens, on any driver.
 #ifndef TESSIVANE_PLATFORM_MESSAGE_BOX_H
 #define TESSIVANE_PLATFORM_MESSAGE_BOX_H
 

@@ -1,9 +1,9 @@
 #include "user/window_destruction.h"
 
-#include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/message_queue.h"
+#include "user/native_window_mirror.h"
 #include "user/window_menu.h"
 #include "user/window_table.h"
 
@@ -24,10 +24,7 @@ void ReleaseWindow(HWND window) {
     if (record->queue) {
         record->queue->DiscardMessagesFor(window);
     }
-    if (record->nativeWindowOpen) {
-        record->nativeWindowOpen = false;
-        display::Driver().CloseWindow(window);
-    }
+    MirrorRemoved(*record);
     if (record->IsTopLevel()) {
         DestroyMenuOfWindow(*record);
     }
@@ -70,8 +67,8 @@ void DestroyRefusedWindow(HWND window) {
 
 void DropAllWindows() {
     for (HWND window : AllWindows()) {
-        if (const auto record = LookUpWindow(window); record && record->nativeWindowOpen) {
-            display::Driver().CloseWindow(window);
+        if (const auto record = LookUpWindow(window)) {
+            MirrorRemoved(*record);
         }
     }
     ClearWindowTable();
@@ -80,7 +77,6 @@ void DropAllWindows() {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 BOOL WINAPI DestroyWindow(HWND window) {
     WindowRecord* record = ValidWindow(window);

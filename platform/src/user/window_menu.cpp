@@ -1,6 +1,6 @@
 #include "user/window_menu.h"
 
-#include "display/display_driver.h"
+#include "user/native_window_mirror.h"
 #include "user/window_class.h"
 #include "user/window_table.h"
 
@@ -34,7 +34,6 @@ void DestroyMenuOfWindow(WindowRecord& record) {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 HMENU WINAPI GetMenu(HWND window) {
     const WindowRecord* record = ValidWindow(window);
@@ -60,9 +59,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
         return FALSE;
     }
     record->menu = menu;
-    if (record->nativeWindowOpen) {
-        display::Driver().SetMenu(window, menu);
-    }
+    MirrorMenuChanged(*record);
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
@@ -73,8 +70,6 @@ BOOL WINAPI DrawMenuBar(HWND window) {
     if (record == nullptr) {
         return FALSE;
     }
-    if (record->nativeWindowOpen) {
-        display::Driver().SetMenu(window, record->menu);
-    }
+    MirrorMenuChanged(*record);
     return TRUE;
 }

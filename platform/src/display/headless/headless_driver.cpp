@@ -1,6 +1,6 @@
-// The display without a screen: windows exist only as records, message boxes go to stderr, and
+// The display without a screen: windows have no native side, message boxes go to stderr, and
 // native events come from a test's script (headless_script.h) or not at all.
-#include "display/driver_factories.h"
+#include "display/headless/headless_driver.h"
 #include "display/headless/headless_script.h"
 #include "common/wakeup.h"
 
@@ -88,7 +88,7 @@ public:
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
     void SetTitle(HWND, const std::string&) override {}
-    void SetMenu(HWND, HMENU) override {}
+    void SetMenu(HWND, const MenuDescription&) override {}
 
     void Present(HWND window, const internal::Surface& client, const RECT& area) override {
         if (headless::Script* script = AttachedScript()) {
