@@ -5,6 +5,7 @@
 #include "user/native_window_mirror.h"
 #include "user/update_region.h"
 #include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
 
 #include <vector>
 
@@ -102,7 +103,7 @@ int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect, c
                 ExtentOf(placed).Intersect(ExtentOf(*scrollRect)).IsEmpty()) {
                 continue;
             }
-            SetWindowPos(child, nullptr, placed.left + dx, placed.top + dy, 0, 0,
+            SetWindowPos(child, nullptr, WrapAdd(placed.left, dx), WrapAdd(placed.top, dy), 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
