@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace tessivane_export;
+using namespace tessivane_tools;
 using export_test::ReadBytes;
 using export_test::TestFolder;
 using export_test::WriteBytes;
