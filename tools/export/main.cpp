@@ -10,7 +10,11 @@ int main(int argc, char** argv) {
     tessivane_tools::HandleSignalsForTemporaryFiles();
     // The demo draws through our Win32 layer, which must not look for a desktop here. This comes
     // before the first platform call, which chooses the display driver once for the process.
-    setenv("TESSIVANE_DRIVER", "headless", 0);
+    // An empty value means unset, to the layer as to this tool.
+    const char* driver = std::getenv("TESSIVANE_DRIVER");
+    if (driver == nullptr || driver[0] == '\0') {
+        setenv("TESSIVANE_DRIVER", "headless", 1);
+    }
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return tessivane_export::RunExport(arguments);
 }

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "PrintableText.h"
 #include "TemporaryFileCleanup.h"
 
 #include <cerrno>
@@ -20,7 +21,7 @@ constexpr std::string_view temporaryPrefix = ".";
 constexpr std::string_view temporarySuffix = ".XXXXXX";
 
 std::string ErrorText(const std::string& what, const std::string& path, int error) {
-    return what + " '" + path + "': " + std::strerror(error);
+    return what + " '" + Printable(path) + "': " + std::strerror(error);
 }
 
 mode_t CreationMode() {
@@ -61,7 +62,7 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     struct stat existing {};
     const bool exists = stat(path_.c_str(), &existing) == 0;
     if (name.empty() || name == "." || name == ".." || (exists && S_ISDIR(existing.st_mode))) {
-        throw OutputError("cannot write '" + path_ + "': it is a folder");
+        throw OutputError("cannot write '" + Printable(path_) + "': it is a folder");
     }
     HandleSignalsForTemporaryFiles();
     if (exists && !S_ISREG(existing.st_mode)) {

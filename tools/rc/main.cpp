@@ -6,6 +6,7 @@
 // Errors go to stderr as "file:line: error: message"; the exit status is then 1 (2 for a wrong
 // command line) and the output files are left as they were.
 #include "AtomicFile.h"
+#include "PrintableText.h"
 #include "TemporaryFileCleanup.h"
 #include "dependency_file.h"
 #include "resource_compiler.h"
@@ -20,6 +21,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using tessivane_tools::Printable;
 
 constexpr int kCompileFailed = 1;
 constexpr int kUsageError = 2;
@@ -52,7 +55,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (!argument.empty() && argument[0] != '-' && options.script.empty()) {
             options.script = argument;
         } else {
-            std::cerr << "tessivane-rc: unexpected argument '" << argument << "'\n";
+            std::cerr << "tessivane-rc: unexpected argument '" << Printable(argument) << "'\n";
             return std::nullopt;
         }
     }
@@ -76,13 +79,13 @@ void RefuseOutputsThatAreInputs(const std::vector<std::filesystem::path>& output
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (const auto& input : inputs) {
             if (SameFile(outputs[i], input)) {
-                throw std::runtime_error("cannot write '" + outputs[i].string() +
-                                         "': it is the input '" + input.string() + "'");
+                throw std::runtime_error("cannot write '" + Printable(outputs[i].string()) +
+                                         "': it is the input '" + Printable(input.string()) + "'");
             }
         }
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             if (outputs[i] == outputs[j] || SameFile(outputs[i], outputs[j])) {
-                throw std::runtime_error("cannot write '" + outputs[i].string() +
+                throw std::runtime_error("cannot write '" + Printable(outputs[i].string()) +
                                          "' twice: it is named as the table and the depfile");
             }
         }

@@ -25,8 +25,7 @@ void Select(Selection& selection) {
     const char* requested = std::getenv(driverVariable);
     if (requested != nullptr && std::strcmp(requested, "headless") == 0) {
         selection.driver = CreateHeadlessDriver();
-    } else if (requested == nullptr || requested[0] == '\0' ||
-               std::strcmp(requested, "gtk") == 0) {
+    } else if (requested == nullptr || requested[0] == '\0' || std::strcmp(requested, "gtk") == 0) {
         selection.driver = CreateGtkDriver();
         if (!selection.driver) {
             std::fprintf(stderr,
@@ -35,8 +34,17 @@ void Select(Selection& selection) {
                          driverVariable);
         }
     } else {
-        std::fprintf(stderr, "tessivane: unknown display driver %s=%s (use headless or gtk)\n",
-                     driverVariable, requested);
+        std::fprintf(stderr, "tessivane: unknown display driver %s='", driverVariable);
+        // Control characters are shown as codes, not sent to the terminal.
+        for (const char* c = requested; *c != '\0'; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (byte < 0x20 || byte == 0x7F) {
+                std::fprintf(stderr, "\\x%02X", byte);
+            } else {
+                std::fputc(*c, stderr);
+            }
+        }
+        std::fprintf(stderr, "' (use headless or gtk)\n");
     }
     selection.opened = selection.driver != nullptr;
     if (!selection.driver) {
