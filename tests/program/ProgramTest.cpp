@@ -261,14 +261,14 @@ TEST_F(ProgramTest, FailuresBeforeTheLoopEndWithMinusOne) {
         std::size_t boxes;
         const char* boxLine;
     };
-    for (const Case c :
-         {Case{"canvas", win32test::Fault::CreateDIBSection, ERROR_NOT_ENOUGH_MEMORY, 0, ""},
-          Case{"window", win32test::Fault::CreateWindowExA, ERROR_NOT_ENOUGH_MEMORY, 1,
-               "Line 3674"},
-          Case{"common controls", win32test::Fault::InitCommonControlsEx, ERROR_INVALID_FUNCTION, 0,
-               ""},
-          Case{"class", win32test::Fault::RegisterClassExA, ERROR_CLASS_ALREADY_EXISTS, 1,
-               "Line 3740"}}) {
+    for (const Case c : {Case{"canvas", win32test::Fault::CreateDIBSection, ERROR_NOT_ENOUGH_MEMORY,
+                              1, "SamplingDemoRun.cpp\nLine "},
+                         Case{"window", win32test::Fault::CreateWindowExA, ERROR_NOT_ENOUGH_MEMORY,
+                              1, "Line 3674"},
+                         Case{"common controls", win32test::Fault::InitCommonControlsEx,
+                              ERROR_INVALID_FUNCTION, 0, ""},
+                         Case{"class", win32test::Fault::RegisterClassExA,
+                              ERROR_CLASS_ALREADY_EXISTS, 1, "Line 3740"}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();

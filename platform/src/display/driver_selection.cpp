@@ -20,8 +20,9 @@ Selection& CurrentSelection() {
     return selection;
 }
 
+// Marks the selection made only once a driver stands, so that a driver that could not be made
+// for lack of memory is tried again by the next call instead of leaving none.
 void Select(Selection& selection) {
-    selection.attempted = true;
     const char* requested = std::getenv(driverVariable);
     if (requested != nullptr && std::strcmp(requested, "headless") == 0) {
         selection.driver = CreateHeadlessDriver();
@@ -51,6 +52,7 @@ void Select(Selection& selection) {
         // Calls made without a display still need somewhere to land.
         selection.driver = CreateHeadlessDriver();
     }
+    selection.attempted = true;
 }
 
 } // namespace

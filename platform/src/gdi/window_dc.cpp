@@ -1,11 +1,12 @@
 // GetDC and ReleaseDC: contexts that draw into a window's client surface, or the screen's.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "user/window_surface.h"
 
 using namespace win32::gdi;
 
-HDC WINAPI GetDC(HWND window) {
+HDC WINAPI GetDC(HWND window) try {
     if (window == nullptr) {
         return static_cast<HDC>(
             Objects().Insert(std::make_unique<DeviceContext>(DeviceContext::Target::Screen)));
@@ -21,8 +22,9 @@ HDC WINAPI GetDC(HWND window) {
     context->surface = std::move(surface);
     return static_cast<HDC>(Objects().Insert(std::move(context)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-int WINAPI ReleaseDC(HWND window, HDC dc) {
+int WINAPI ReleaseDC(HWND window, HDC dc) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -36,3 +38,4 @@ int WINAPI ReleaseDC(HWND window, HDC dc) {
     Objects().Erase(dc);
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 
 #include <win32_test.h>
@@ -41,7 +42,7 @@ void Remember(DWORD milliseconds) {
 
 } // namespace
 
-void WINAPI Sleep(DWORD milliseconds) {
+void WINAPI Sleep(DWORD milliseconds) try {
     Remember(milliseconds);
     if (milliseconds == 0) {
         // Gives the rest of the time slice to any other ready thread.
@@ -53,6 +54,7 @@ void WINAPI Sleep(DWORD milliseconds) {
     while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY()
 
 namespace win32test {
 

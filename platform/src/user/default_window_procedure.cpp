@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/default_painting.h"
 #include "user/message_dispatch.h"
@@ -71,7 +72,7 @@ void ReportPositionChange(HWND window, const WINDOWPOS* position) {
 using namespace win32::internal;
 namespace display = win32::display;
 
-LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     switch (message) {
     case WM_NCCREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -120,3 +121,4 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

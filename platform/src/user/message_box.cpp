@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/message_box_records.h"
@@ -96,7 +97,7 @@ void ClearMessageBoxRecords() {
 using namespace win32::internal;
 namespace display = win32::display;
 
-int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) try {
     if (owner != nullptr && ValidWindow(owner) == nullptr) {
         return 0;
     }
@@ -121,6 +122,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     }
     return answer;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 namespace win32test {
 

@@ -1,4 +1,5 @@
 // BeginPaint and EndPaint, and the background erase that both they and GetUpdateRect ask for.
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/message_dispatch.h"
 #include "user/update_region.h"
@@ -61,7 +62,7 @@ namespace display = win32::display;
 // Win32 makes the update region valid here, before the window paints, so that anything
 // invalidated while it paints comes back as another WM_PAINT. The context is not clipped to
 // the update region: whatever the window paints outside it is its true content anyway.
-HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return nullptr;
@@ -86,9 +87,10 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     }
     return dc;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 // Gives the context back and shows the painted area of a top-level window.
-BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) try {
     if (paint == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -107,8 +109,9 @@ BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
+BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -130,3 +133,4 @@ BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
     }
     return pending ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,5 +1,6 @@
 #include "user/update_region.h"
 
+#include "common/lack_of_memory.h"
 #include "user/message_dispatch.h"
 #include "user/window_geometry.h"
 #include "user/window_table.h"
@@ -90,7 +91,7 @@ bool NeedsPaint(const WindowRecord& record) {
 
 using namespace win32::internal;
 
-BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) try {
     if (window == nullptr) {
         // Win32 redraws every window then.
         for (HWND each : AllWindows()) {
@@ -107,8 +108,9 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     AddToUpdateRegion(*record, rect, erase != FALSE);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
+BOOL WINAPI ValidateRect(HWND window, const RECT* rect) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -116,8 +118,9 @@ BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
     RemoveFromUpdateRegion(*record, rect);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI UpdateWindow(HWND window) {
+BOOL WINAPI UpdateWindow(HWND window) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -127,3 +130,4 @@ BOOL WINAPI UpdateWindow(HWND window) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

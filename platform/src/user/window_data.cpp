@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/window_table.h"
 
@@ -126,7 +127,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) {
     return value;
 }
 
-LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
+LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return 0;
@@ -142,6 +143,7 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
     }
     return previous;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 LONG WINAPI GetWindowLongA(HWND window, int index) {
     const WindowRecord* record = ValidWindow(window);
@@ -165,7 +167,7 @@ LONG WINAPI GetWindowLongA(HWND window, int index) {
     return static_cast<LONG>(wide);
 }
 
-LONG WINAPI SetWindowLongA(HWND window, int index, LONG value) {
+LONG WINAPI SetWindowLongA(HWND window, int index, LONG value) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return 0;
@@ -190,3 +192,4 @@ LONG WINAPI SetWindowLongA(HWND window, int index, LONG value) {
     }
     return static_cast<LONG>(previous);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/window_geometry.h"
@@ -11,7 +12,7 @@ namespace display = win32::display;
 // The window keeps its coordinates, now read in the new parent's client area. Win32 answers
 // the desktop window for a window that had no parent; we have none to give, so the result is
 // null with the last error cleared, which tells it from a failure.
-HWND WINAPI SetParent(HWND child, HWND newParent) {
+HWND WINAPI SetParent(HWND child, HWND newParent) try {
     const auto record = LookUpWindow(child);
     if (!record) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -75,6 +76,7 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
     }
     return previous;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HWND WINAPI GetParent(HWND window) {
     const WindowRecord* record = ValidWindow(window);

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/client_surface.h"
 #include "user/input_state.h"
@@ -55,7 +56,8 @@ void InvalidateAfterResize(WindowRecord& record, SIZE before, SIZE after) {
 using namespace win32::internal;
 namespace display = win32::display;
 
-BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                         UINT flags) try {
     const auto record = LookUpWindow(window);
     if (!record) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -172,14 +174,16 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
     SendToWindow(window, WM_WINDOWPOSCHANGED, 0, AsLParam(&position));
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) try {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (!repaint) {
         flags |= SWP_NOREDRAW;
     }
     return SetWindowPos(window, nullptr, x, y, width, height, flags);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
     const WindowRecord* record = ValidWindow(window);

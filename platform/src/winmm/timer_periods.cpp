@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 
 #include <mmsystem.h>
@@ -38,7 +39,7 @@ bool IsValidPeriod(UINT period) {
 
 } // namespace
 
-MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) {
+MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) try {
     if (caps == nullptr || size < sizeof(TIMECAPS)) {
         return TIMERR_STRUCT;
     }
@@ -46,8 +47,9 @@ MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) {
     caps->wPeriodMax = longestPeriod;
     return TIMERR_NOERROR;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
-MMRESULT WINAPI timeBeginPeriod(UINT period) {
+MMRESULT WINAPI timeBeginPeriod(UINT period) try {
     if (!IsValidPeriod(period)) {
         return TIMERR_NOCANDO;
     }
@@ -56,8 +58,9 @@ MMRESULT WINAPI timeBeginPeriod(UINT period) {
     active.periods.push_back(period);
     return TIMERR_NOERROR;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
-MMRESULT WINAPI timeEndPeriod(UINT period) {
+MMRESULT WINAPI timeEndPeriod(UINT period) try {
     if (!IsValidPeriod(period)) {
         return TIMERR_NOCANDO;
     }
@@ -71,6 +74,7 @@ MMRESULT WINAPI timeEndPeriod(UINT period) {
     active.periods.erase(std::next(begun).base());
     return TIMERR_NOERROR;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
 namespace win32test {
 
