@@ -1,6 +1,6 @@
 #include "SamplingDemo.h"
 
-#include "MenuCommands.h"
+#include "resource.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ LRESULT SamplingDemo::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
         return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case aboutCommand:
+        case IDM_ABOUT:
             MessageBoxA(handle, aboutText, aboutCaption, MB_ICONINFORMATION);
             return 0;
-        case exitCommand:
+        case IDM_EXIT:
             running = false;
             PostQuitMessage(0);
             return 0;

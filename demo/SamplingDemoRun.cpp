@@ -1,9 +1,9 @@
 #include "SamplingDemo.h"
 
 #include "CanvasSize.h"
-#include "MenuCommands.h"
 #include "PointSets.h"
 #include "StretchAnimation.h"
+#include "resource.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ HFONT CreateLabelFont() {
 
 int SamplingDemo::Run() {
     // Without the menu resource the error box has been shown and the window goes without a bar.
-    Menu menu(mainMenuResource);
+    Menu menu(IDR_MAINMENU);
 
     if (Create(windowStyle, 0, nullptr, windowTitle, nullptr, menu.GetHandle()) == 0) {
         // Nothing could ever close a window that does not exist, so the loop would never end.

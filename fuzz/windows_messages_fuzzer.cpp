@@ -6,6 +6,7 @@
 #include "fuzz_input.h"
 #include "handle_pool.h"
 #include "headless_display.h"
+#include "resource.h"
 
 #include <win32_test.h>
 #include <windows.h>
@@ -109,12 +110,14 @@ LPCSTR TextOrNull(FuzzInput& in) {
     return in.Flag() ? nullptr : in.Text(maxText).c_str();
 }
 
-// Where Win32 takes a resource name: one of the program's own numbers, any number, a string
-// or null.
+// Where Win32 takes a resource name: one of the program's own numbers or the stock icon and
+// cursor number, any number, a string or null.
 LPCSTR ResourceName(FuzzInput& in) {
     switch (in.Choice(3)) {
     case 0:
-        return MAKEINTRESOURCEA(in.OneOf<WORD>({103, 104, 108, 109, 32512}));
+        return in.OneOf<LPCSTR>({MAKEINTRESOURCEA(IDS_APP_TITLE), MAKEINTRESOURCEA(IDM_ABOUT),
+                                 MAKEINTRESOURCEA(IDI_TESSIVANE), MAKEINTRESOURCEA(IDR_MAINMENU),
+                                 IDI_APPLICATION});
     case 1:
         return MAKEINTRESOURCEA(in.Integer<WORD>());
     default:
@@ -206,18 +209,18 @@ Message PickMessage(Session& session) {
         }
     }
     default:
-        return {in.OneOf<UINT>({WM_NULL,           WM_DESTROY,    WM_MOVE,        WM_SIZE,
-                                WM_ACTIVATE,       WM_SETFOCUS,   WM_KILLFOCUS,   WM_ENABLE,
-                                WM_GETTEXTLENGTH,  WM_PAINT,      WM_CLOSE,       WM_QUIT,
-                                WM_ERASEBKGND,     WM_SHOWWINDOW, WM_ACTIVATEAPP, WM_SETCURSOR,
-                                WM_NCDESTROY,      WM_NCHITTEST,  WM_NCPAINT,     WM_NCACTIVATE,
-                                WM_KEYDOWN,        WM_KEYUP,      WM_CHAR,        WM_SYSKEYDOWN,
-                                WM_SYSKEYUP,       WM_SYSCHAR,    WM_COMMAND,     WM_SYSCOMMAND,
-                                WM_INITMENU,       WM_MOUSEMOVE,  WM_LBUTTONDOWN, WM_LBUTTONUP,
-                                WM_CAPTURECHANGED, WM_USER,       WM_APP}),
-                in.Flag() ? in.OneOf<WPARAM>({SC_CLOSE, SC_MOVE, SC_SIZE, VK_F4, 104, 32771})
-                          : anyWParam(),
-                in.Flag() ? (LPARAM{1} << 29) : anyLParam()};
+        return {
+            in.OneOf<UINT>(
+                {WM_NULL,        WM_DESTROY,   WM_MOVE,           WM_SIZE,          WM_ACTIVATE,
+                 WM_SETFOCUS,    WM_KILLFOCUS, WM_ENABLE,         WM_GETTEXTLENGTH, WM_PAINT,
+                 WM_CLOSE,       WM_QUIT,      WM_ERASEBKGND,     WM_SHOWWINDOW,    WM_ACTIVATEAPP,
+                 WM_SETCURSOR,   WM_NCDESTROY, WM_NCHITTEST,      WM_NCPAINT,       WM_NCACTIVATE,
+                 WM_KEYDOWN,     WM_KEYUP,     WM_CHAR,           WM_SYSKEYDOWN,    WM_SYSKEYUP,
+                 WM_SYSCHAR,     WM_COMMAND,   WM_SYSCOMMAND,     WM_INITMENU,      WM_MOUSEMOVE,
+                 WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_USER,          WM_APP}),
+            in.Flag() ? in.OneOf<WPARAM>({SC_CLOSE, SC_MOVE, SC_SIZE, VK_F4, IDM_ABOUT, IDM_EXIT})
+                      : anyWParam(),
+            in.Flag() ? (LPARAM{1} << 29) : anyLParam()};
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -147,14 +148,23 @@ TEST_F(FrameCompositionTest, CrossesAtThePlotEdgesStayInsideTheFrame) {
                                      std::pair{x, y - 1}, std::pair{x, y + 1}}) {
             EXPECT_EQ(Pixel(ax, ay), black)
                 << c.point.x << "," << c.point.y << " at " << ax << "," << ay;
-            EXPECT_GT(ax, 63);
-            EXPECT_LT(ax, 153);
-            EXPECT_GT(ay, top - 2);
-            EXPECT_LT(ay, top + plotHeight + 1);
         }
-        // The corners between the arms stay white.
-        EXPECT_EQ(Pixel(x + 1, y + 1), white);
-        EXPECT_EQ(Pixel(x - 1, y - 1), white);
+        // Outside the label box the canvas holds the frame's outline and the cross, nothing
+        // else: no arm reaches the outline or past it.
+        int wrongPixels = 0;
+        for (int py = 0; py < frameHeight; ++py) {
+            for (int px = 0; px < frameWidth; ++px) {
+                const bool outlineColumn =
+                    (px == 63 || px == 153) && py >= top - 2 && py <= top + plotHeight + 1;
+                const bool outlineRow =
+                    (py == top - 2 || py == top + plotHeight + 1) && px >= 63 && px <= 153;
+                const bool arm =
+                    (px == x && std::abs(py - y) <= 1) || (py == y && std::abs(px - x) <= 1);
+                const std::uint32_t expected = outlineColumn || outlineRow || arm ? black : white;
+                wrongPixels += !InLabelBox(px, py) && Pixel(px, py) != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrongPixels, 0) << c.point.x << "," << c.point.y;
     }
 }
 

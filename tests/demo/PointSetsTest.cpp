@@ -128,29 +128,12 @@ TEST(PointSetsTest, ListedPointsMatchBitForBit) {
 
 TEST(PointSetsTest, SingleCoordinatesThatDependOnTheRoundingPoints) {
     const BuiltSets& sets = Built();
+    // Point 2 (column 0, row 2), y: the row start rounded to float before the jitter is added
+    // would give 0x3E1AFB59.
     EXPECT_EQ(Bits(sets.stratified[2].y), 0x3E1AFB58u);
+    // Point 20 (column 1, row 5), x: the column start kept in double precision would give
+    // 0x3DA5314A.
     EXPECT_EQ(Bits(sets.stratified[20].x), 0x3DA5314Bu);
-}
-
-TEST(PointSetsTest, RoundingAtOtherPointsGivesOtherBits) {
-    // The draws of stratified points 2 (column 0, row 2) and 20 (column 1, row 5).
-    const std::vector<int> draws = Draws(0, 42);
-    const double scale = static_cast<double>(1.0f / 32767.0f);
-    const auto cell = static_cast<float>(1.0 / 15.0);
-
-    // Point 2, y: the row start rounded to float before the jitter is added.
-    const auto down2 = static_cast<float>(draws[4] * scale);
-    const auto roundedRowStart = static_cast<float>(2.0 / 15.0);
-    const auto wrongY = static_cast<float>(static_cast<double>(roundedRowStart) +
-                                           static_cast<double>(cell) * down2);
-    EXPECT_EQ(Bits(wrongY), 0x3E1AFB59u);
-    EXPECT_NE(Bits(wrongY), Bits(Built().stratified[2].y));
-
-    // Point 20, x: the column start kept in double precision.
-    const double across20 = draws[41] * scale;
-    const auto wrongX = static_cast<float>(1.0 / 15.0 + across20 * static_cast<double>(cell));
-    EXPECT_EQ(Bits(wrongX), 0x3DA5314Au);
-    EXPECT_NE(Bits(wrongX), Bits(Built().stratified[20].x));
 }
 
 TEST(PointSetsTest, SinglePrecisionThroughoutChangesManyStratifiedPoints) {

@@ -1,5 +1,5 @@
 #include "ComposableDemo.h"
-#include "MenuCommands.h"
+#include "resource.h"
 
 #include <win32_test.h>
 
@@ -77,9 +77,9 @@ TEST_F(SamplingDemoTest, CloseAndExitEndTheRunWithoutDestroyingTheWindow) {
         UINT msg;
         WPARAM wParam;
     };
-    for (const Case c : {Case{WM_CLOSE, 0}, Case{WM_COMMAND, exitCommand},
-                         Case{WM_COMMAND, MAKEWPARAM(exitCommand, 1)},
-                         Case{WM_COMMAND, MAKEWPARAM(exitCommand, 0xFFFF)}}) {
+    for (const Case c :
+         {Case{WM_CLOSE, 0}, Case{WM_COMMAND, IDM_EXIT}, Case{WM_COMMAND, MAKEWPARAM(IDM_EXIT, 1)},
+          Case{WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0xFFFF)}}) {
         ComposableDemo demo;
         ASSERT_TRUE(demo.MakeFrameResources());
         EXPECT_EQ(demo.HandleMessage(demo.handle, c.msg, c.wParam, 0), 0);
@@ -91,7 +91,7 @@ TEST_F(SamplingDemoTest, CloseAndExitEndTheRunWithoutDestroyingTheWindow) {
 
 TEST_F(SamplingDemoTest, AboutShowsTheInformationBoxWhateverTheHighBits) {
     for (WPARAM wParam :
-         {WPARAM{aboutCommand}, MAKEWPARAM(aboutCommand, 1), MAKEWPARAM(aboutCommand, 0x8000)}) {
+         {WPARAM{IDM_ABOUT}, MAKEWPARAM(IDM_ABOUT, 1), MAKEWPARAM(IDM_ABOUT, 0x8000)}) {
         win32test::ResetPlatform();
         ASSERT_NE(InitFramework(), 0);
         ComposableDemo demo;

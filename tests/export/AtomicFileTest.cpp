@@ -51,6 +51,34 @@ TEST(AtomicFileTest, ReplacesAnExistingFileWhole) {
     EXPECT_EQ(ReadBytes(folder / "out.png"), someBytes);
 }
 
+// A replacement is a new file renamed over the old one, never the old one rewritten in place:
+// a reader that opened the old file before the commit goes on reading the old bytes.
+TEST(AtomicFileTest, TheReplacementIsANewFileAndAnOpenReaderKeepsTheOldBytes) {
+    const TestFolder folder;
+    const std::string path = folder / "out.png";
+    WriteBytes(path, oldBytes);
+    const int reader = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    struct stat old {};
+    ASSERT_EQ(fstat(reader, &old), 0);
+    {
+        AtomicFile file(path);
+        file.Write(someBytes);
+        file.Commit();
+    }
+    struct stat replaced {};
+    ASSERT_EQ(stat(path.c_str(), &replaced), 0);
+    EXPECT_NE(replaced.st_ino, old.st_ino);
+    EXPECT_EQ(ReadBytes(path), someBytes);
+
+    std::vector<std::uint8_t> seen(someBytes.size() + 1);
+    const ssize_t length = pread(reader, seen.data(), seen.size(), 0);
+    close(reader);
+    ASSERT_GE(length, 0);
+    seen.resize(static_cast<std::size_t>(length));
+    EXPECT_EQ(seen, oldBytes);
+}
+
 TEST(AtomicFileTest, AbandonedWritesLeaveNothingAndKeepTheOldFile) {
     const TestFolder folder;
     WriteBytes(folder / "kept.png", oldBytes);

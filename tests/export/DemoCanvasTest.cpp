@@ -126,10 +126,13 @@ TEST_F(DemoCanvasTest, AFrameDependsOnItsStretchAlone) {
 
 TEST_F(DemoCanvasTest, ComposingLeaksNoDrawingObjects) {
     DemoCanvas canvas;
-    canvas.Compose(0.0f);
+    const Image first = canvas.Compose(0.0f);
+    // The canvas holds its section and the label font between frames.
     const int live = win32test::LiveGdiObjectCount();
+    ASSERT_GE(live, 2);
     for (float stretch : {10.0f, 60.0f, 100.0f}) {
-        canvas.Compose(stretch);
+        // Each frame is drawn: its plots have another width than the first frame's.
+        EXPECT_FALSE(canvas.Compose(stretch).pixels == first.pixels) << stretch;
     }
     EXPECT_EQ(win32test::LiveGdiObjectCount(), live);
 }

@@ -34,6 +34,17 @@ TEST(StretchCycleTest, TwentyMillisecondsAFrameIsTheFastestCycle) {
     }
 }
 
+TEST(StretchCycleTest, ThirtyFramesASecondRoundEachFrameToTheNearestHundredth) {
+    // The frames start 0, 33, 66 and 100 ms into each tenth of a second: 0, 3, 7 and 10
+    // hundredths rounded, so the delays run 3, 4, 3 and again (3, 3, 4 if they were cut).
+    const std::vector<CycleFrame> frames = PlanStretchCycle(30);
+    ASSERT_GE(frames.size(), 3u);
+    const std::uint16_t pattern[] = {3, 4, 3};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].delayCentiseconds, pattern[i % 3]) << "frame " << i;
+    }
+}
+
 TEST(StretchCycleTest, EveryFrameRateGivesOneRiseOneFallAndBothPauses) {
     for (int fps = minFramesPerSecond; fps <= maxFramesPerSecond; ++fps) {
         SCOPED_TRACE("fps " + std::to_string(fps));

@@ -4,6 +4,7 @@
 #include "MessageLog.h"
 #include "MessagePump.h"
 #include "WindowClass.h"
+#include "resource.h"
 
 #include <win32_test.h>
 
@@ -144,8 +145,6 @@ bool ReceivedCommand(const LoggingWindow& window, WORD command) {
     return false;
 }
 
-constexpr WORD aboutCommand = 104;
-
 TEST_F(MessagePumpTest, AcceleratorsAreTranslatedOnlyWithBothATableAndAWindow) {
     struct Case {
         bool withTable;
@@ -155,7 +154,8 @@ TEST_F(MessagePumpTest, AcceleratorsAreTranslatedOnlyWithBothATableAndAWindow) {
     for (const Case& test : cases) {
         win32test::ResetPlatform();
         ASSERT_EQ(InitFramework(), 1);
-        HACCEL table = ::LoadAcceleratorsA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(109));
+        HACCEL table =
+            ::LoadAcceleratorsA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINMENU));
         ASSERT_NE(table, nullptr);
         LoggingWindow window;
         ASSERT_EQ(window.Create(WS_POPUP, 0, nullptr, "keys", nullptr, nullptr), 1);
@@ -167,7 +167,7 @@ TEST_F(MessagePumpTest, AcceleratorsAreTranslatedOnlyWithBothATableAndAWindow) {
 
         const bool translated = test.withTable && test.withWindow;
         const char* name = translated ? "table and window" : "table or window missing";
-        EXPECT_EQ(ReceivedCommand(window, aboutCommand), translated) << name;
+        EXPECT_EQ(ReceivedCommand(window, IDM_ABOUT), translated) << name;
         // Without translation the key reaches the window, and TranslateMessage made its
         // character message.
         EXPECT_EQ(window.Received(WM_SYSCHAR), !translated) << name;
@@ -176,7 +176,7 @@ TEST_F(MessagePumpTest, AcceleratorsAreTranslatedOnlyWithBothATableAndAWindow) {
 }
 
 TEST_F(MessagePumpTest, RunMessageLoopTranslatesAcceleratorsForItsWindow) {
-    HACCEL table = ::LoadAcceleratorsA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(109));
+    HACCEL table = ::LoadAcceleratorsA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINMENU));
     ASSERT_NE(table, nullptr);
     LoggingWindow window;
     ASSERT_EQ(window.Create(WS_POPUP, 0, nullptr, "keys", nullptr, nullptr), 1);
@@ -188,7 +188,7 @@ TEST_F(MessagePumpTest, RunMessageLoopTranslatesAcceleratorsForItsWindow) {
     };
     win32test::InjectKey(window.handle, VK_OEM_2, true);
     EXPECT_EQ(RunMessageLoop(table, window.handle), 0);
-    EXPECT_TRUE(ReceivedCommand(window, aboutCommand));
+    EXPECT_TRUE(ReceivedCommand(window, IDM_ABOUT));
     EXPECT_FALSE(window.Received(WM_SYSCHAR));
 }
 

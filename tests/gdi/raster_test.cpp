@@ -124,6 +124,14 @@ TEST(Raster, ExtremeCoordinatesNeverWriteOutsideThePixels) {
              PutPixel(t, 4, 2, 0xFFFFFF);
          },
          1},
+        {"pixels one past an edge on a middle row or column",
+         [](const PixelTarget& t) {
+             PutPixel(t, 5, 1, 0xFFFFFF);
+             PutPixel(t, 2, 3, 0xFFFFFF);
+             PutPixel(t, -1, 1, 0xFFFFFF);
+             PutPixel(t, 2, -1, 0xFFFFFF);
+         },
+         0},
         {"diagonal across the int range",
          [](const PixelTarget& t) {
              DrawLine(t, everywhere, low, low, high, high, 0xFFFFFF, 1, LinePattern{});

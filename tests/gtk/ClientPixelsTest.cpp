@@ -44,6 +44,8 @@ void ExpectCopiedOnly(const ClientPixels& pixels, const RECT& copied) {
 
 TEST(ClientPixelsTest, StartsWhite) {
     const ClientPixels pixels(4, 3);
+    ASSERT_EQ(pixels.Width(), 4);
+    ASSERT_EQ(pixels.Height(), 3);
     ExpectCopiedOnly(pixels, RECT{0, 0, 0, 0});
 }
 
@@ -67,6 +69,8 @@ TEST_P(ClientPixelsCopyTest, CopiesThePaintedAreaClippedToBothSurfaces) {
     ClientPixels pixels(8, 6);
     const RECT copied =
         pixels.CopyFrom(NumberedSurface(test.clientWidth, test.clientHeight), test.area);
+    ASSERT_EQ(pixels.Width(), 8);
+    ASSERT_EQ(pixels.Height(), 6);
     EXPECT_EQ(copied.left, test.copied.left);
     EXPECT_EQ(copied.top, test.copied.top);
     EXPECT_EQ(copied.right, test.copied.right);

@@ -10,5 +10,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR command
     std::printf("previous instance set: %d\n", previousInstance != nullptr ? 1 : 0);
     std::printf("show command: %d\n", showCommand);
     std::printf("command line: [%s]\n", commandLine);
+    std::printf("whole command line: [%s]\n", GetCommandLineA());
+    char moduleFile[4096];
+    GetModuleFileNameA(nullptr, moduleFile, sizeof moduleFile);
+    std::printf("module file: [%s]\n", moduleFile);
     return 42;
 }

@@ -1,7 +1,9 @@
 // The layer's main, run as a real process: what WinMain receives and what the process returns.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -53,17 +55,24 @@ ProbeRun RunProbe(std::vector<std::string> arguments) {
 
 TEST(Entry, WinMainGetsTheModuleNoPreviousInstanceShowDefaultAndTheArguments) {
     const ProbeRun run = RunProbe({"first", "with space", ""});
+    char probePath[PATH_MAX];
+    ASSERT_NE(realpath(ENTRY_PROBE_PATH, probePath), nullptr);
     EXPECT_EQ(run.output, "instance is the module: 1\n"
                           "instance set: 1\n"
                           "previous instance set: 0\n"
                           "show command: 10\n"
-                          "command line: [first \"with space\" \"\"]\n");
+                          "command line: [first \"with space\" \"\"]\n"
+                          "whole command line: [" ENTRY_PROBE_PATH " first \"with space\" \"\"]\n"
+                          "module file: [" +
+                              std::string(probePath) + "]\n");
     EXPECT_EQ(run.exitCode, 42) << "WinMain's result is the exit code";
 }
 
 TEST(Entry, NoArgumentsGiveAnEmptyCommandLine) {
     const ProbeRun run = RunProbe({});
-    EXPECT_NE(run.output.find("command line: []\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\ncommand line: []\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("whole command line: [" ENTRY_PROBE_PATH "]\n"), std::string::npos)
+        << "the program name alone, with no blank after it: " << run.output;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "ComposableDemo.h"
 #include "ExpectedFrame.h"
 #include "PointSets.h"
-#include "scripted_program_run.h"
+#include "ScriptedProgramRun.h"
 
 #include <win32_test.h>
 
@@ -145,9 +145,12 @@ TEST_F(FaultInjectionTest, FailuresBeforeTheLoopEndWithMinusOneAndShowNoWindow) 
 TEST_F(FaultInjectionTest, MissingMenuIsReportedOnceAndTheFramesFillTheTopOfTheTallerWindow) {
     win32test::InjectFailure(Fault::LoadMenuA, ERROR_RESOURCE_NAME_NOT_FOUND);
     ScriptedProgramRun run;
+    HMENU menu = reinterpret_cast<HMENU>(1);
+    run.AtPass(closingPass - 1, [&menu](HWND window) { menu = GetMenu(window); });
     EXPECT_EQ(RunClosingAtPass(run), 0);
     ExpectErrorBoxes(ERROR_RESOURCE_NAME_NOT_FOUND, {menuLoadLine}, nullptr);
     EXPECT_EQ(run.PassesBegun(), closingPass);
+    EXPECT_EQ(menu, nullptr);
 
     // Sized for the menu bar it lacks: the canvas covers the top 400 rows, and the rows below
     // keep the class background.

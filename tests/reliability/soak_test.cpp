@@ -1,7 +1,7 @@
 // The program composing 100,000 frames on the headless display: the count of live GDI objects
 // stays the same from the first frame to the last, and resident memory grows by less than 1 MB
 // once the first frames have warmed every cache.
-#include "scripted_program_run.h"
+#include "ScriptedProgramRun.h"
 
 #include <win32_test.h>
 

@@ -65,6 +65,11 @@ TEST_F(HeadlessDriverTest, InputToDisabledOrDeadWindowsIsDropped) {
     win32test::InjectMenuCommand(dead, 1);
     win32test::InjectKey(disabled, 'A', false);
     EXPECT_TRUE(Pending().empty());
+    // Enabled again, the window takes the same input.
+    EnableWindow(disabled, TRUE);
+    win32test::InjectClose(disabled);
+    win32test::InjectKey(disabled, 'A', false);
+    EXPECT_EQ(Pending().size(), 3u);
 }
 
 TEST_F(HeadlessDriverTest, PumpHookRunsBeforeEachPumpLooksAtTheQueue) {

@@ -100,6 +100,7 @@ TEST_F(MessageBoxTest, ResetForgetsRecordedBoxes) {
     ::testing::internal::CaptureStderr();
     MessageBoxA(nullptr, "text", "caption", MB_OK);
     ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(win32test::MessageBoxes().size(), 1u);
     win32test::ResetPlatform();
     EXPECT_TRUE(win32test::MessageBoxes().empty());
 }

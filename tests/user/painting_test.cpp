@@ -297,6 +297,10 @@ TEST_F(PaintingTest, FrameOfPaintingLeavesNoGdiObjectBehind) {
         InvalidateRect(window, nullptr, TRUE);
         Pump();
     }
+    // Every frame was painted, erased and presented.
+    EXPECT_EQ(Logged(WM_PAINT).size(), 3u);
+    EXPECT_EQ(Logged(WM_ERASEBKGND).size(), 3u);
+    EXPECT_EQ(win32test::PresentCount(window), 4);
     EXPECT_EQ(win32test::LiveGdiObjectCount(), before);
 }
 

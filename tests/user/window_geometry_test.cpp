@@ -247,6 +247,28 @@ TEST_F(WindowGeometryTest, MetricsAndWorkAreaComeFromTheScreen) {
     EXPECT_EQ(GetSystemMetrics(SM_CYDLGFRAME), 3);
     EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
     EXPECT_EQ(GetSystemMetrics(-1), 0);
+    const struct {
+        int index;
+        int expected;
+    } common[] = {{SM_CXVIRTUALSCREEN, 1280},
+                  {SM_CYVIRTUALSCREEN, 1024},
+                  {SM_XVIRTUALSCREEN, 0},
+                  {SM_CMONITORS, 1},
+                  {SM_MOUSEPRESENT, 1},
+                  {SM_CMOUSEBUTTONS, 3},
+                  {SM_SWAPBUTTON, 0},
+                  {SM_CXDOUBLECLK, 4},
+                  {SM_CXDRAG, 4},
+                  {SM_CXEDGE, 2},
+                  {SM_CYVSCROLL, 17},
+                  {SM_CXHSCROLL, 17},
+                  {SM_CXMINTRACK, 112},
+                  {SM_CYMINTRACK, 27},
+                  {SM_CXMAXIMIZED, 1288},
+                  {SM_CYMAXIMIZED, 1002}};
+    for (const auto& metric : common) {
+        EXPECT_EQ(GetSystemMetrics(metric.index), metric.expected) << "index " << metric.index;
+    }
     RECT work{};
     ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
     EXPECT_TRUE((work == RECT{0, 0, 1280, 994}));

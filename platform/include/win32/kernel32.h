@@ -79,6 +79,55 @@ void WINAPI Sleep(DWORD milliseconds);
 // Stops in the debugger, or ends the process with SIGTRAP when none is attached.
 void WINAPI DebugBreak(void);
 
+typedef struct _SYSTEMTIME {
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek;
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+} SYSTEMTIME, *PSYSTEMTIME, *LPSYSTEMTIME;
+
+// Milliseconds since an arbitrary start, without the 49.7-day wrap of GetTickCount.
+ULONGLONG WINAPI GetTickCount64(void);
+void WINAPI GetSystemTime(LPSYSTEMTIME systemTime);
+void WINAPI GetLocalTime(LPSYSTEMTIME localTime);
+
+// number * numerator / denominator with a 64-bit intermediate, rounded half away from zero;
+// -1 when the denominator is 0 or the result does not fit an int.
+int WINAPI MulDiv(int number, int numerator, int denominator);
+
+int WINAPI lstrlenA(LPCSTR string);
+LPSTR WINAPI lstrcpyA(LPSTR destination, LPCSTR source);
+LPSTR WINAPI lstrcpynA(LPSTR destination, LPCSTR source, int maxLength);
+LPSTR WINAPI lstrcatA(LPSTR destination, LPCSTR source);
+int WINAPI lstrcmpA(LPCSTR first, LPCSTR second);
+int WINAPI lstrcmpiA(LPCSTR first, LPCSTR second);
+#define lstrlen lstrlenA
+#define lstrcpy lstrcpyA
+#define lstrcpyn lstrcpynA
+#define lstrcat lstrcatA
+#define lstrcmp lstrcmpA
+#define lstrcmpi lstrcmpiA
+
+// Writes the text to standard error, where a Linux developer looks for debugging output.
+void WINAPI OutputDebugStringA(LPCSTR text);
+#define OutputDebugString OutputDebugStringA
+
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+#define GetModuleFileName GetModuleFileNameA
+LPSTR WINAPI GetCommandLineA(void);
+#define GetCommandLine GetCommandLineA
+
+// Ends the process with the exit code; Linux keeps only its low eight bits.
+#if defined(__GNUC__)
+__attribute__((noreturn))
+#endif
+void WINAPI
+ExitProcess(UINT exitCode);
+
 // The entry function of a GUI program; the layer's main calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
                    int showCommand);

@@ -5,6 +5,8 @@
 
 #include "base.h"
 
+#include <stdarg.h>
+
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
 // Window messages.
@@ -197,6 +199,31 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define SM_CYSIZEFRAME SM_CYFRAME
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_MOUSEPRESENT 19
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
+#define SM_SWAPBUTTON 23
+#define SM_CXMINTRACK 34
+#define SM_CYMINTRACK 35
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+#define SM_CMOUSEBUTTONS 43
+#define SM_CXEDGE 45
+#define SM_CYEDGE 46
+#define SM_CXMAXTRACK 59
+#define SM_CYMAXTRACK 60
+#define SM_CXMAXIMIZED 61
+#define SM_CYMAXIMIZED 62
+#define SM_CXDRAG 68
+#define SM_CYDRAG 69
+#define SM_MOUSEWHEELPRESENT 75
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
 
 // SystemParametersInfo actions.
 #define SPI_GETWORKAREA 0x0030
@@ -590,6 +617,19 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
 // System metrics and parameters.
 int WINAPI GetSystemMetrics(int index);
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT uiParam, PVOID pvParam, UINT winIni);
+
+// Formatting with Win32's own set of conversions (no floating point), at most 1024 bytes.
+#ifndef WINAPIV
+#define WINAPIV
+#endif
+int WINAPIV wsprintfA(LPSTR buffer, LPCSTR format, ...);
+int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments);
+#define wsprintf wsprintfA
+#define wvsprintf wvsprintfA
+
+// A message number from 0xC000 to 0xFFFF, the same for every caller that names the same string.
+UINT WINAPI RegisterWindowMessageA(LPCSTR name);
+#define RegisterWindowMessage RegisterWindowMessageA
 
 // Rectangles.
 BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);

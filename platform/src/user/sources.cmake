@@ -9,6 +9,8 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/native_events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rectangles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/registered_messages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/string_formatting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
     ${CMAKE_CURRENT_LIST_DIR}/update_region.cpp

@@ -10,6 +10,10 @@ constexpr int smallIconSize = 16;
 constexpr int cursorSize = 32;
 constexpr int minimumWindowWidth = 112;
 constexpr int minimumWindowHeight = 27;
+constexpr int doubleClickArea = 4;
+constexpr int dragThreshold = 4;
+constexpr int edgeSize = 2;
+constexpr int mouseButtons = 3;
 
 } // namespace
 
@@ -45,7 +49,44 @@ int WINAPI GetSystemMetrics(int index) try {
         return metrics.captionHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
         return scrollBarWidth;
+    case SM_XVIRTUALSCREEN:
+    case SM_YVIRTUALSCREEN:
+        return 0;
+    case SM_CXVIRTUALSCREEN:
+        return metrics.screenWidth;
+    case SM_CYVIRTUALSCREEN:
+        return metrics.screenHeight;
+    case SM_CMONITORS:
+    case SM_MOUSEPRESENT:
+    case SM_MOUSEWHEELPRESENT:
+        return 1;
+    case SM_SWAPBUTTON:
+        return 0;
+    case SM_CMOUSEBUTTONS:
+        return mouseButtons;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+        return doubleClickArea;
+    case SM_CXDRAG:
+    case SM_CYDRAG:
+        return dragThreshold;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return edgeSize;
+    // A maximised sizable window covers the work area with its frame just off it.
+    case SM_CXMAXIMIZED:
+        return metrics.workArea.right - metrics.workArea.left + 2 * metrics.sizingFrameX;
+    case SM_CYMAXIMIZED:
+        return metrics.workArea.bottom - metrics.workArea.top + 2 * metrics.sizingFrameY;
+    case SM_CXMAXTRACK:
+        return metrics.screenWidth + 2 * metrics.sizingFrameX;
+    case SM_CYMAXTRACK:
+        return metrics.screenHeight + 2 * metrics.sizingFrameY;
     case SM_CXICON:
     case SM_CYICON:
         return iconSize;
@@ -55,8 +96,10 @@ int WINAPI GetSystemMetrics(int index) try {
     case SM_CXCURSOR:
     case SM_CYCURSOR:
         return cursorSize;
+    case SM_CXMINTRACK:
     case SM_CXMIN:
         return minimumWindowWidth;
+    case SM_CYMINTRACK:
     case SM_CYMIN:
         return minimumWindowHeight;
     default:

@@ -1,4 +1,4 @@
-#include "scripted_program_run.h"
+#include "ScriptedProgramRun.h"
 
 #include <win32_test.h>
 
@@ -32,9 +32,16 @@ int ScriptedProgramRun::RunWinMain() {
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWDEFAULT);
 }
 
+bool ScriptedProgramRun::Composed(int pass) const {
+    return pass >= 1 && pass <= pass_ && composedByPass_[static_cast<std::size_t>(pass - 1)];
+}
+
 void ScriptedProgramRun::OnPump() {
     if (const HWND active = GetActiveWindow(); active != nullptr) {
         window_ = active;
+    }
+    if (window_ != nullptr) {
+        windowAliveAtLastPump_ = IsWindow(window_) != 0;
     }
     // The loop runs only once the window is shown; pumps before that are set-up's error boxes.
     if (window_ == nullptr || pumpedSinceLastReading_) {
@@ -43,8 +50,7 @@ void ScriptedProgramRun::OnPump() {
     // The first pump since the last clock reading begins a pass.
     pumpedSinceLastReading_ = true;
     ++pass_;
-    lastPassComposed_ = composedThisPass_;
-    composedThisPass_ = false;
+    composedByPass_.push_back(false);
     if (everyPass_) {
         everyPass_(pass_, framesComposed_, window_);
     }
@@ -60,11 +66,12 @@ std::int64_t ScriptedProgramRun::ReadCounter() {
     if (pumpedSinceLastReading_) {
         // The pass's first reading: the time since the last pass has gone by.
         pumpedSinceLastReading_ = false;
-        const bool leap = clock_.leapOverPauses && !lastPassComposed_;
-        now_ += leap ? 1251 : clock_.millisecondsPerPass;
+        // Nothing was composed before the first pass.
+        const bool lastPassPaused = pass_ == 1 || !Composed(pass_ - 1);
+        now_ += clock_.leapOverPauses && lastPassPaused ? 1251 : clock_.millisecondsPerPass;
     } else if (pass_ > 0) {
         // A second reading in the same pass follows a composed frame.
-        composedThisPass_ = true;
+        composedByPass_.back() = true;
         ++framesComposed_;
     }
     return now_;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 class ScriptedProgramRun {
 public:
@@ -35,13 +36,20 @@ public:
     // Called at the first pump of every pass, with the pass number, the frames composed so far
     // and the demo's window.
     void EveryPass(std::function<void(int pass, int framesComposed, HWND window)> action);
+    // Time that goes by outside the passes, such as while a message box is open; the next
+    // pass's reading includes it.
+    void AdvanceClock(std::int64_t milliseconds) { now_ += milliseconds; }
 
     int RunWinMain();
 
     int PassesBegun() const { return pass_; }
     int FramesComposed() const { return framesComposed_; }
+    // Whether pass `pass` composed a frame.
+    bool Composed(int pass) const;
     // The demo's window as the pumps saw it: the active window, once the demo has shown it.
     HWND Window() const { return window_; }
+    // Whether that window still existed at the last pump of the run.
+    bool WindowAliveAtLastPump() const { return windowAliveAtLastPump_; }
 
 private:
     void OnPump();
@@ -53,10 +61,11 @@ private:
     int pass_ = 0;
     int framesComposed_ = 0;
     bool pumpedSinceLastReading_ = false;
-    bool lastPassComposed_ = true;
-    bool composedThisPass_ = false;
+    // One entry a pass, from pass 1: bits, so that a long run stays small.
+    std::vector<bool> composedByPass_;
     std::int64_t now_ = 0;
     HWND window_ = nullptr;
+    bool windowAliveAtLastPump_ = false;
 };
 
 #endif
