@@ -221,6 +221,18 @@ const ApiCase apiCases[] = {
          LoadStringA(GetModuleHandleA(nullptr), 103, text, sizeof text);
          return true;
      }},
+    {"RegisterWindowMessageA",
+     [](Prepared&) { return RegisterWindowMessageA("AllocationTestMessage") != 0; }},
+    {"wsprintfA",
+     [](Prepared&) {
+         char text[1025];
+         return wsprintfA(text, "%-20s|%08x|%5d", "padded", 0xBEEFu, -42) > 0;
+     }},
+    {"GetModuleFileNameA",
+     [](Prepared&) {
+         char path[4096];
+         return GetModuleFileNameA(nullptr, path, sizeof path) != 0;
+     }},
     {"InitCommonControlsEx",
      [](Prepared&) {
          INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
