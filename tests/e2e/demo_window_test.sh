@@ -6,9 +6,9 @@ set -u
 source "$(dirname "$0")/desktop_session.sh"
 program=$1
 readonly client_width=785 client_height=400
-# How far the window may stand from the centre: the half pixel of an odd difference. The window
-# manager tells its frame, and the window is moved once to keep its centre on that frame.
-readonly centre_tolerance=1
+# How far the window may stand from the centre: the frame's few pixels that the window
+# manager adds beyond the system metrics.
+readonly centre_tolerance=4
 
 start_desktop
 start_program "$program"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace win32::display {
 namespace {
@@ -20,9 +21,8 @@ Selection& CurrentSelection() {
     return selection;
 }
 
-// Marks the selection made only once a driver stands, so that a driver that could not be made
-// for lack of memory is tried again by the next call instead of leaving none.
 void Select(Selection& selection) {
+    selection.attempted = true;
     const char* requested = std::getenv(driverVariable);
     if (requested != nullptr && std::strcmp(requested, "headless") == 0) {
         selection.driver = CreateHeadlessDriver();
@@ -52,7 +52,17 @@ void Select(Selection& selection) {
         // Calls made without a display still need somewhere to land.
         selection.driver = CreateHeadlessDriver();
     }
-    selection.attempted = true;
+}
+
+// A driver that could not be made for lack of memory is tried again by the next call, instead
+// of leaving none.
+void SelectOrRetryLater(Selection& selection) {
+    try {
+        Select(selection);
+    } catch (const std::bad_alloc&) {
+        selection = Selection{};
+        throw;
+    }
 }
 
 } // namespace
@@ -60,7 +70,7 @@ void Select(Selection& selection) {
 bool OpenDisplay() {
     Selection& selection = CurrentSelection();
     if (!selection.attempted) {
-        Select(selection);
+        SelectOrRetryLater(selection);
     }
     return selection.opened;
 }
@@ -68,7 +78,7 @@ bool OpenDisplay() {
 DisplayDriver& Driver() {
     Selection& selection = CurrentSelection();
     if (!selection.attempted) {
-        Select(selection);
+        SelectOrRetryLater(selection);
     }
     return *selection.driver;
 }
