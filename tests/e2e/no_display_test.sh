@@ -1,7 +1,7 @@
 #!/bin/bash
 # Without a display the demo cannot start: it exits with -1 (255) after one line on standard
-# error that names the variable which runs it without a display. That holds whether the GTK
-# driver is asked for or chosen by default.
+# error that names the setting which runs it without a display (TESSIVANE_DRIVER=headless).
+# That holds whether the GTK driver is asked for or chosen by default.
 #   no_display_test.sh TESSIVANE
 set -u
 source "$(dirname "$0")/desktop_session.sh"
@@ -19,7 +19,7 @@ for requested in default gtk; do
     [ "$status" -eq 255 ] || fail "with the $requested driver it ended with $status"
     lines=$(wc -l <"$session_dir/stderr")
     [ "$lines" -eq 1 ] || fail "with the $requested driver it wrote $lines lines: $(program_stderr)"
-    grep -q TESSIVANE_DRIVER "$session_dir/stderr" ||
-        fail "the message does not name TESSIVANE_DRIVER: $(program_stderr)"
+    grep -q TESSIVANE_DRIVER=headless "$session_dir/stderr" ||
+        fail "the message does not say TESSIVANE_DRIVER=headless: $(program_stderr)"
 done
 echo "PASS"

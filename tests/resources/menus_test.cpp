@@ -1,4 +1,7 @@
-// Menus built with CreateMenu and AppendMenuA, read back the way the display driver reads them.
+// Menus built with CreateMenu and AppendMenuA, read back through the menu calls and as the
+// description the display builds its menu bar from.
+#include "resources/menus.h"
+
 #include <win32_test.h>
 #include <windows.h>
 
@@ -69,6 +72,50 @@ TEST_F(MenuTest, ItemsReadBackByPositionAndByCommand) {
     EXPECT_EQ(Text(menu.bar, 300, MF_BYCOMMAND), "&1 notes.txt");
     EXPECT_EQ(GetMenuState(menu.bar, 300, MF_BYCOMMAND), static_cast<UINT>(MF_STRING));
     EXPECT_EQ(GetMenuState(menu.bar, 200, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED | MF_HELP));
+}
+
+// What the display builds its menu bar from: every item with its text, flags and command, and
+// each pop-up's items in place.
+TEST_F(MenuTest, DescriptionForTheDisplayHoldsTheWholeTree) {
+    const SampleMenu menu = MakeSample();
+    const win32::display::MenuDescription described = win32::internal::DescribeMenu(menu.bar);
+    ASSERT_EQ(described.items.size(), 2u);
+    const auto& file = described.items[0];
+    EXPECT_EQ(file.text, "&File");
+    EXPECT_TRUE(file.IsPopup());
+    ASSERT_EQ(file.submenu.size(), 3u);
+    EXPECT_EQ(file.submenu[0].text, "&Open...\tCtrl+O");
+    EXPECT_EQ(file.submenu[0].id, 100u);
+    EXPECT_TRUE(file.submenu[1].IsSeparator());
+    const auto& recent = file.submenu[2];
+    EXPECT_TRUE(recent.IsPopup());
+    EXPECT_TRUE(recent.IsDisabled());
+    ASSERT_EQ(recent.submenu.size(), 1u);
+    EXPECT_EQ(recent.submenu[0].text, "&1 notes.txt");
+    EXPECT_EQ(recent.submenu[0].id, 300u);
+    const auto& go = described.items[1];
+    EXPECT_EQ(go.text, "&Go");
+    EXPECT_EQ(go.id, 200u);
+    EXPECT_EQ(go.flags, static_cast<UINT>(MF_CHECKED | MF_HELP));
+    EXPECT_FALSE(go.IsPopup() || go.IsDisabled() || go.IsSeparator());
+}
+
+// A pop-up whose menu the program destroyed opens empty; a menu that is gone describes no bar.
+// Neither is the program's failure, so the last error stays as it was.
+TEST_F(MenuTest, DescriptionOfWhatIsGoneIsEmpty) {
+    const SampleMenu menu = MakeSample();
+    ASSERT_TRUE(DestroyMenu(menu.recent));
+    SetLastError(ERROR_SUCCESS);
+    const auto described = win32::internal::DescribeMenu(menu.bar);
+    ASSERT_EQ(described.items.size(), 2u);
+    ASSERT_EQ(described.items[0].submenu.size(), 3u);
+    EXPECT_TRUE(described.items[0].submenu[2].IsPopup());
+    EXPECT_TRUE(described.items[0].submenu[2].submenu.empty());
+
+    ASSERT_TRUE(DestroyMenu(menu.bar));
+    EXPECT_TRUE(win32::internal::DescribeMenu(menu.bar).items.empty());
+    EXPECT_TRUE(win32::internal::DescribeMenu(nullptr).items.empty());
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
 }
 
 TEST_F(MenuTest, ItemsThatAreNotThere) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using MessageBoxTest = RecordingWindowTest;
@@ -28,6 +30,27 @@ TEST_F(MessageBoxTest, WorksWithoutOwnerAndWithNullTexts) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "");
     EXPECT_EQ(boxes[0].caption, "Error");
+}
+
+// The display puts the box over the native window that shows its owner; the record keeps the
+// owner the program named.
+TEST_F(MessageBoxTest, BoxOfAChildWindowStandsOverItsTopLevelWindow) {
+    const HWND top = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
+    const HWND child = CreateRecordingWindow(WS_CHILD | WS_VISIBLE, top, RECT{0, 0, 10, 10});
+    std::vector<HWND> shownOver;
+    win32test::SetMessageBoxHook([&](const win32test::MessageBoxRecord& box) {
+        shownOver.push_back(box.owner);
+        return true;
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxA(child, "text", "caption", MB_OK), IDOK);
+    EXPECT_EQ(MessageBoxA(top, "text", "caption", MB_OK), IDOK);
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), IDOK);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shownOver, (std::vector<HWND>{top, top, nullptr}));
+    const auto boxes = win32test::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].owner, child);
 }
 
 TEST_F(MessageBoxTest, StaleOwnerFails) {

@@ -278,6 +278,24 @@ TEST_F(PaintingTest, ChildWindowsAreNotPresented) {
     EXPECT_EQ(win32test::PresentCount(child), 0);
 }
 
+// The display shows a window for as long as it is top-level, however it got there.
+TEST_F(PaintingTest, SetParentTakesTheWindowOffTheDisplayAndBackOn) {
+    const HWND parent = CreateShownWindow();
+    const HWND window = CreateShownWindow();
+    const int shownBefore = win32test::PresentCount(window);
+    ASSERT_GT(shownBefore, 0);
+
+    ASSERT_EQ(SetParent(window, parent), nullptr);
+    InvalidateRect(window, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(win32test::PresentCount(window), shownBefore) << "a child has no native window";
+
+    ASSERT_EQ(SetParent(window, nullptr), parent);
+    InvalidateRect(window, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(win32test::PresentCount(window), shownBefore + 1);
+}
+
 TEST_F(PaintingTest, BadArgumentsFailCleanly) {
     const HWND window = CreateShownWindow();
     EXPECT_EQ(BeginPaint(window, nullptr), nullptr);

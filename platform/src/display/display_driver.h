@@ -1,10 +1,13 @@
 // What the window manager needs of a display: native windows that mirror ours, their menus and
 // titles, showing painted pixels, native events and modal message boxes. The driver is chosen
 // once per process (TESSIVANE_DRIVER: "headless" or "gtk"; unset: gtk when a display opens).
+// Every window change reaches it through user/native_window_mirror.h; it learns about windows
+// only from what it is handed, never by calling the window manager back.
 #ifndef TESSIVANE_PLATFORM_DISPLAY_DRIVER_H
 #define TESSIVANE_PLATFORM_DISPLAY_DRIVER_H
 
 #include "common/surface.h"
+#include "display/menu_description.h"
 
 #include <windows.h>
 
@@ -18,14 +21,14 @@ struct ScreenMetrics {
     int screenWidth = 1280;
     int screenHeight = 1024;
     RECT workArea{0, 0, 1280, 994};
-    int captionHeight = 19;  // SM_CYCAPTION
-    int menuHeight = 19;     // SM_CYMENU
-    int dialogFrameX = 3;    // SM_CXDLGFRAME
-    int dialogFrameY = 3;    // SM_CYDLGFRAME
-    int sizingFrameX = 4;    // SM_CXFRAME
-    int sizingFrameY = 4;    // SM_CYFRAME
-    int borderX = 1;         // SM_CXBORDER
-    int borderY = 1;         // SM_CYBORDER
+    int captionHeight = 19; // SM_CYCAPTION
+    int menuHeight = 19;    // SM_CYMENU
+    int dialogFrameX = 3;   // SM_CXDLGFRAME
+    int dialogFrameY = 3;   // SM_CYDLGFRAME
+    int sizingFrameX = 4;   // SM_CXFRAME
+    int sizingFrameY = 4;   // SM_CYFRAME
+    int borderX = 1;        // SM_CXBORDER
+    int borderY = 1;        // SM_CYBORDER
 };
 
 // A top-level window as the driver sees it.
@@ -36,7 +39,7 @@ struct NativeWindowSpec {
     std::string title;
     RECT windowRect{};
     SIZE clientSize{};
-    HMENU menu = nullptr;
+    MenuDescription menu;
 };
 
 // A message box on screen; the window manager's modal loop polls it until it is answered.
@@ -60,8 +63,8 @@ public:
     virtual void ShowWindow(HWND window, bool visible) = 0;
     virtual void MoveWindow(HWND window, const RECT& windowRect, SIZE clientSize) = 0;
     virtual void SetTitle(HWND window, const std::string& title) = 0;
-    // Rebuilds the native menu bar from the menu's items (null: no menu bar).
-    virtual void SetMenu(HWND window, HMENU menu) = 0;
+    // Rebuilds the native menu bar from the menu's items (none: no menu bar).
+    virtual void SetMenu(HWND window, const MenuDescription& menu) = 0;
     // Shows the painted part `area` of the window's client surface. Must not call back into
     // window procedures.
     virtual void Present(HWND window, const internal::Surface& client, const RECT& area) = 0;
@@ -71,9 +74,9 @@ public:
     // written.
     virtual void PumpEvents(bool wait) = 0;
 
-    virtual std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
-                                                            const std::string& caption,
-                                                            UINT type) = 0;
+    // `owner` is a window this driver shows, or null.
+    virtual std::unique_ptr<ModalMessageBox>
+    OpenMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) = 0;
 };
 
 // Opens the display on first use. False (after one line on stderr naming TESSIVANE_DRIVER) when

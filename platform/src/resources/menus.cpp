@@ -1,6 +1,8 @@
 // Menus: a handle table of item lists. A popup item holds its submenu's handle and owns it, so
 // destroying a menu destroys its submenus. Texts are kept as given, '&' markers included, since
 // the display driver turns them into mnemonics.
+#include "resources/menus.h"
+
 #include "common/lack_of_memory.h"
 #include "common/reset.h"
 #include "resources/handle_table.h"
@@ -114,7 +116,32 @@ void ResetMenus() {
 
 const ResetHook resetMenus{ResetStage::Menus, &ResetMenus};
 
+std::vector<display::MenuItemDescription> DescribeItems(const Menu& menu) {
+    std::vector<display::MenuItemDescription> described;
+    described.reserve(menu.items.size());
+    for (const MenuItem& item : menu.items) {
+        display::MenuItemDescription& copy = described.emplace_back();
+        copy.flags = item.flags;
+        copy.text = item.text;
+        if (!item.IsPopup()) {
+            copy.id = static_cast<UINT>(item.idOrSubmenu);
+        } else if (const Menu* submenu = Menus().Find(item.idOrSubmenu)) {
+            // AppendMenuA refuses a menu inside itself, so this ends.
+            copy.submenu = DescribeItems(*submenu);
+        }
+    }
+    return described;
+}
+
 } // namespace
+
+display::MenuDescription DescribeMenu(HMENU menu) {
+    display::MenuDescription description;
+    if (const Menu* found = Menus().Find(ValueOf(menu))) {
+        description.items = DescribeItems(*found);
+    }
+    return description;
+}
 } // namespace win32::internal
 
 using namespace win32::internal;

@@ -1,7 +1,7 @@
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
-#include "user/default_painting.h"
 #include "user/message_dispatch.h"
+#include "user/native_window_mirror.h"
+#include "user/paint_session.h"
 #include "user/window_geometry.h"
 #include "user/window_position_flags.h"
 #include "user/window_table.h"
@@ -20,9 +20,7 @@ void StoreTitle(HWND window, LPCSTR text) {
         return;
     }
     record->title = text != nullptr && !IS_INTRESOURCE(text) ? text : "";
-    if (record->nativeWindowOpen) {
-        display::Driver().SetTitle(window, record->title);
-    }
+    MirrorTitleChanged(*record);
 }
 
 LRESULT CopyTitle(HWND window, WPARAM capacity, LPSTR buffer) {
@@ -70,7 +68,6 @@ void ReportPositionChange(HWND window, const WINDOWPOS* position) {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     switch (message) {

@@ -1,8 +1,10 @@
+#include "user/message_box.h"
+
 #include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
-#include "user/message_box_records.h"
-#include "user/native_event_pump.h"
+#include "user/native_events.h"
+#include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
 #include <win32_test.h>
@@ -109,7 +111,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) try {
     int answer = 0;
     {
         OwnerDisabled ownerDisabled(owner);
-        const auto box = display::Driver().OpenMessageBox(owner, record.text, record.caption, type);
+        const auto box = display::Driver().OpenMessageBox(NativeWindowShowing(owner), record.text,
+                                                          record.caption, type);
         if (!box) {
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return 0;

@@ -1,8 +1,6 @@
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
 #include "user/message_queue.h"
-#include "user/native_event_pump.h"
-#include "user/termination_signals.h"
+#include "user/native_events.h"
 #include "user/update_region.h"
 #include "user/window_table.h"
 
@@ -38,17 +36,9 @@ bool FilterWindowIsValid(HWND window) {
 
 } // namespace
 
-void PumpNativeEvents(bool wait) {
-    DeliverTerminationRequests();
-    display::Driver().PumpEvents(wait);
-    DeliverTerminationRequests();
-    ApplyNativeMoves();
-}
-
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     if (window == nullptr) {

@@ -1,7 +1,8 @@
 #include "user/native_events.h"
 
+#include "display/display_driver.h"
 #include "user/input_state.h"
-#include "user/native_event_pump.h"
+#include "user/termination_signals.h"
 #include "user/window_table.h"
 
 #include <cstdio>
@@ -35,6 +36,23 @@ const WindowRecord* WindowTakingInput(HWND window) {
 constexpr LPARAM keyAltDown = LPARAM{1} << 29;
 constexpr LPARAM keyWasDown = LPARAM{1} << 30;
 constexpr LPARAM keyReleased = LPARAM{1} << 31;
+
+// Window moves the desktop reported, applied once the driver has returned, where sending
+// messages to window procedures is allowed again.
+void ApplyNativeMoves() {
+    auto& moves = PendingMoves();
+    if (moves.empty()) {
+        return;
+    }
+    const std::vector<NativeMove> applying = std::move(moves);
+    moves.clear();
+    for (const NativeMove& move : applying) {
+        if (IsWindow(move.window)) {
+            SetWindowPos(move.window, nullptr, move.x, move.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
 
 } // namespace
 
@@ -89,19 +107,11 @@ void NativeDisplayLost(const char* reason) {
     std::_Exit(EXIT_FAILURE);
 }
 
-void ApplyNativeMoves() {
-    auto& moves = PendingMoves();
-    if (moves.empty()) {
-        return;
-    }
-    const std::vector<NativeMove> applying = std::move(moves);
-    moves.clear();
-    for (const NativeMove& move : applying) {
-        if (IsWindow(move.window)) {
-            SetWindowPos(move.window, nullptr, move.x, move.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
+void PumpNativeEvents(bool wait) {
+    DeliverTerminationRequests();
+    display::Driver().PumpEvents(wait);
+    DeliverTerminationRequests();
+    ApplyNativeMoves();
 }
 
 void ForgetNativeMoves() {

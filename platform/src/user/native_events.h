@@ -18,6 +18,13 @@ void NativeMoved(HWND window, int x, int y);
 // The display server went away: the process cannot go on.
 [[noreturn]] void NativeDisplayLost(const char* reason);
 
+// One turn of the display, for the window manager's pumps: pending native events and
+// termination signals become messages. With `wait`, blocks in the driver until something
+// arrives.
+void PumpNativeEvents(bool wait);
+// Drops the window moves the desktop reported and nobody applied yet.
+void ForgetNativeMoves();
+
 } // namespace win32::internal
 
 #endif

@@ -1,11 +1,12 @@
 // BeginPaint and EndPaint, and the background erase that both they and GetUpdateRect ask for.
+#include "user/paint_session.h"
+
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
 #include "user/message_dispatch.h"
+#include "user/native_window_mirror.h"
 #include "user/update_region.h"
 #include "user/window_class.h"
 #include "user/window_geometry.h"
-#include "user/window_surface.h"
 #include "user/window_table.h"
 
 namespace win32::internal {
@@ -22,14 +23,6 @@ bool EraseBackground(HWND window, HDC dc, const RECT& area) {
         record->erasing = false;
     }
     return erased != 0;
-}
-
-RECT ClippedToClient(const WindowRecord& record, const RECT& area) {
-    const SIZE size = ClientSizeOf(record);
-    const RECT client{0, 0, size.cx, size.cy};
-    RECT clipped{};
-    IntersectRect(&clipped, &client, &area);
-    return clipped;
 }
 
 } // namespace
@@ -57,7 +50,6 @@ LRESULT EraseBackgroundByDefault(HWND window, HDC dc) {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 // Win32 makes the update region valid here, before the window paints, so that anything
 // invalidated while it paints comes back as another WM_PAINT. The context is not clipped to
@@ -89,7 +81,7 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-// Gives the context back and shows the painted area of a top-level window.
+// Gives the context back and shows the painted area.
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) try {
     if (paint == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -101,12 +93,7 @@ BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) try {
         return FALSE;
     }
     ReleaseDC(window, paint->hdc);
-    if (record->nativeWindowOpen) {
-        const RECT area = ClippedToClient(*record, paint->rcPaint);
-        if (!IsRectEmpty(&area)) {
-            display::Driver().Present(window, *WindowClientSurface(window), area);
-        }
-    }
+    MirrorPainted(*record, paint->rcPaint);
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

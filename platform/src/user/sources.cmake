@@ -7,6 +7,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_retrieval.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native_events.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native_window_mirror.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rectangles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registered_messages.cpp

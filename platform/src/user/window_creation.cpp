@@ -4,6 +4,7 @@
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/message_queue.h"
+#include "user/native_window_mirror.h"
 #include "user/termination_signals.h"
 #include "user/window_class.h"
 #include "user/window_destruction.h"
@@ -200,9 +201,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     record->clientRect.right = std::max(client.right, client.left);
     record->clientRect.bottom = std::max(client.bottom, client.top);
 
+    MirrorPlacedInHierarchy(*record);
     if (record->IsTopLevel()) {
-        display::Driver().OpenWindow(NativeSpecOf(*record));
-        record->nativeWindowOpen = true;
         HandleTerminationSignals();
     }
 

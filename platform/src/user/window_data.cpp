@@ -1,5 +1,5 @@
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
+#include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
 #include <cstring>
@@ -29,8 +29,8 @@ void ChangeStyle(WindowRecord& record, DWORD style) {
     const bool wasVisible = (record.style & WS_VISIBLE) != 0;
     record.style = style;
     const bool visible = (style & WS_VISIBLE) != 0;
-    if (record.nativeWindowOpen && visible != wasVisible) {
-        display::Driver().ShowWindow(record.handle, visible);
+    if (visible != wasVisible) {
+        MirrorVisibilityChanged(record);
     }
 }
 
@@ -112,7 +112,6 @@ bool HoldsPointer(int index) {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) {
     const WindowRecord* record = ValidWindow(window);

@@ -1,10 +1,10 @@
 #include "user/window_destruction.h"
 
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/message_queue.h"
+#include "user/native_window_mirror.h"
 #include "user/window_menu.h"
 #include "user/window_table.h"
 
@@ -25,10 +25,7 @@ void ReleaseWindow(HWND window) {
     if (record->queue) {
         record->queue->DiscardMessagesFor(window);
     }
-    if (record->nativeWindowOpen) {
-        record->nativeWindowOpen = false;
-        display::Driver().CloseWindow(window);
-    }
+    MirrorRemoved(*record);
     if (record->IsTopLevel()) {
         DestroyMenuOfWindow(*record);
     }
@@ -71,8 +68,8 @@ void DestroyRefusedWindow(HWND window) {
 
 void DropAllWindows() {
     for (HWND window : AllWindows()) {
-        if (const auto record = LookUpWindow(window); record && record->nativeWindowOpen) {
-            display::Driver().CloseWindow(window);
+        if (const auto record = LookUpWindow(window)) {
+            MirrorRemoved(*record);
         }
     }
     ClearWindowTable();
@@ -81,7 +78,6 @@ void DropAllWindows() {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 BOOL WINAPI DestroyWindow(HWND window) try {
     WindowRecord* record = ValidWindow(window);

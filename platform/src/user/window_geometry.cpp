@@ -31,16 +31,4 @@ RECT WindowRectOnScreen(const WindowRecord& record) {
                 WrapAdd(record.windowRect.bottom, origin.y)};
 }
 
-display::NativeWindowSpec NativeSpecOf(const WindowRecord& record) {
-    display::NativeWindowSpec native;
-    native.window = record.handle;
-    native.style = record.style;
-    native.exStyle = record.exStyle;
-    native.title = record.title;
-    native.windowRect = record.windowRect;
-    native.clientSize = ClientSizeOf(record);
-    native.menu = record.menu;
-    return native;
-}
-
 } // namespace win32::internal

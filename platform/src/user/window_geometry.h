@@ -2,7 +2,6 @@
 #ifndef TESSIVANE_PLATFORM_WINDOW_GEOMETRY_H
 #define TESSIVANE_PLATFORM_WINDOW_GEOMETRY_H
 
-#include "display/display_driver.h"
 #include "user/frame_geometry.h"
 #include "user/window_record.h"
 
@@ -13,7 +12,6 @@ SIZE ClientSizeOf(const WindowRecord& record);
 // The screen position of the point (0, 0) of the window's parent's client area.
 POINT ParentClientOriginOnScreen(const WindowRecord& record);
 RECT WindowRectOnScreen(const WindowRecord& record);
-display::NativeWindowSpec NativeSpecOf(const WindowRecord& record);
 
 } // namespace win32::internal
 

@@ -1,13 +1,11 @@
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
 #include "user/input_state.h"
-#include "user/window_geometry.h"
+#include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
 #include <algorithm>
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 // The window keeps its coordinates, now read in the new parent's client area. Win32 answers
 // the desktop window for a window that had no parent; we have none to give, so the result is
@@ -54,23 +52,12 @@ HWND WINAPI SetParent(HWND child, HWND newParent) try {
     if (const auto oldParent = LookUpWindow(previous)) {
         std::erase(oldParent->children, child);
     }
-    if (previous == nullptr) {
-        if (record->nativeWindowOpen) {
-            record->nativeWindowOpen = false;
-            display::Driver().CloseWindow(child);
-        }
-    }
     record->parent = newParent;
     if (const auto parentRecord = LookUpWindow(newParent)) {
         parentRecord->children.push_back(child);
         record->owner = nullptr;
-    } else {
-        display::Driver().OpenWindow(NativeSpecOf(*record));
-        record->nativeWindowOpen = true;
-        if ((record->style & WS_VISIBLE) != 0) {
-            display::Driver().ShowWindow(child, true);
-        }
     }
+    MirrorPlacedInHierarchy(*record);
     if (previous == nullptr) {
         SetLastError(ERROR_SUCCESS);
     }

@@ -2,9 +2,9 @@
 #include "user/window_manager_state.h"
 
 #include "user/input_state.h"
-#include "user/message_box_records.h"
+#include "user/message_box.h"
 #include "user/message_queue.h"
-#include "user/native_event_pump.h"
+#include "user/native_events.h"
 #include "user/termination_signals.h"
 #include "user/window_class.h"
 #include "user/window_destruction.h"

@@ -1,7 +1,7 @@
 #include "user/window_menu.h"
 
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
+#include "user/native_window_mirror.h"
 #include "user/window_class.h"
 #include "user/window_table.h"
 
@@ -35,7 +35,6 @@ void DestroyMenuOfWindow(WindowRecord& record) {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 HMENU WINAPI GetMenu(HWND window) {
     const WindowRecord* record = ValidWindow(window);
@@ -61,9 +60,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) try {
         return FALSE;
     }
     record->menu = menu;
-    if (record->nativeWindowOpen) {
-        display::Driver().SetMenu(window, menu);
-    }
+    MirrorMenuChanged(*record);
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
@@ -75,9 +72,7 @@ BOOL WINAPI DrawMenuBar(HWND window) try {
     if (record == nullptr) {
         return FALSE;
     }
-    if (record->nativeWindowOpen) {
-        display::Driver().SetMenu(window, record->menu);
-    }
+    MirrorMenuChanged(*record);
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,12 +1,12 @@
 #include "common/lack_of_memory.h"
-#include "display/display_driver.h"
-#include "user/client_surface.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
+#include "user/native_window_mirror.h"
 #include "user/update_region.h"
 #include "user/window_class.h"
 #include "user/window_geometry.h"
 #include "user/window_position_flags.h"
+#include "user/window_surface.h"
 #include "user/window_table.h"
 #include "user/wrapping_arithmetic.h"
 
@@ -54,7 +54,6 @@ void InvalidateAfterResize(WindowRecord& record, SIZE before, SIZE after) {
 } // namespace win32::internal
 
 using namespace win32::internal;
-namespace display = win32::display;
 
 BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                          UINT flags) try {
@@ -133,13 +132,11 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         record->style &= ~static_cast<DWORD>(WS_VISIBLE);
     }
 
-    if (record->nativeWindowOpen) {
-        if (moved || sized || clientSized || (flags & SWP_FRAMECHANGED) != 0) {
-            display::Driver().MoveWindow(window, record->windowRect, newClientSize);
-        }
-        if (visible != wasVisible) {
-            display::Driver().ShowWindow(window, visible);
-        }
+    if (moved || sized || clientSized || (flags & SWP_FRAMECHANGED) != 0) {
+        MirrorMoved(*record);
+    }
+    if (visible != wasVisible) {
+        MirrorVisibilityChanged(*record);
     }
 
     if ((flags & SWP_NOREDRAW) == 0) {

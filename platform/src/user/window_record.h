@@ -49,7 +49,7 @@ struct WindowRecord {
     std::shared_ptr<Surface> clientSurface; // allocated on first use
     std::shared_ptr<MessageQueue> queue;    // the queue of the thread that created the window
 
-    bool nativeWindowOpen = false;
+    bool nativeWindowOpen = false; // kept by the native window mirror alone
     bool destroying = false;
 
     bool IsTopLevel() const { return parent == nullptr; }

@@ -1,6 +1,5 @@
 #include "user/window_surface.h"
 
-#include "user/client_surface.h"
 #include "user/window_geometry.h"
 #include "user/window_table.h"
 

@@ -1,14 +1,11 @@
 #include "display/gtk/gtk_driver.h"
 
 #include "common/wakeup.h"
-#include "display/driver_factories.h"
 #include "display/gtk/gtk_message_box.h"
 #include "display/gtk/x11_connection_watch.h"
 #include "user/native_events.h"
 
 #include <glib-unix.h>
-
-#include <errno.h>
 
 namespace win32::display::gtk {
 namespace {
@@ -55,15 +52,6 @@ TopLevelWindow* GtkDriver::Find(HWND window) const {
     return found != windows.end() ? found->second.get() : nullptr;
 }
 
-GtkWindow* GtkDriver::OwnerWindow(HWND owner) const {
-    for (HWND candidate = owner; candidate != nullptr; candidate = GetParent(candidate)) {
-        if (const TopLevelWindow* shown = Find(candidate)) {
-            return shown->Native();
-        }
-    }
-    return nullptr;
-}
-
 void GtkDriver::OpenWindow(const NativeWindowSpec& spec) {
     windows[spec.window] = std::make_unique<TopLevelWindow>(spec);
 }
@@ -90,7 +78,7 @@ void GtkDriver::SetTitle(HWND window, const std::string& title) {
     }
 }
 
-void GtkDriver::SetMenu(HWND window, HMENU menu) {
+void GtkDriver::SetMenu(HWND window, const MenuDescription& menu) {
     if (TopLevelWindow* shown = Find(window)) {
         shown->SetMenu(menu);
     }
@@ -114,26 +102,9 @@ void GtkDriver::PumpEvents(bool wait) {
 
 std::unique_ptr<ModalMessageBox> GtkDriver::OpenMessageBox(HWND owner, const std::string& text,
                                                            const std::string& caption, UINT type) {
-    return std::make_unique<GtkMessageBox>(OwnerWindow(owner), text, caption, type);
+    const TopLevelWindow* shown = Find(owner);
+    return std::make_unique<GtkMessageBox>(shown != nullptr ? shown->Native() : nullptr, text,
+                                           caption, type);
 }
 
 } // namespace win32::display::gtk
-
-namespace win32::display {
-
-std::unique_ptr<DisplayDriver> CreateGtkDriver() {
-    if (g_get_prgname() == nullptr) {
-        // Names the program to the window manager (WM_CLASS) and in GTK's own messages.
-        g_set_prgname(program_invocation_short_name);
-    }
-    if (!gtk_init_check(nullptr, nullptr)) {
-        return nullptr;
-    }
-    GdkDisplay* display = gdk_display_get_default();
-    if (display == nullptr) {
-        return nullptr;
-    }
-    return std::make_unique<gtk::GtkDriver>(display);
-}
-
-} // namespace win32::display

@@ -29,7 +29,7 @@ public:
     void ShowWindow(HWND window, bool visible) override;
     void MoveWindow(HWND window, const RECT& windowRect, SIZE clientSize) override;
     void SetTitle(HWND window, const std::string& title) override;
-    void SetMenu(HWND window, HMENU menu) override;
+    void SetMenu(HWND window, const MenuDescription& menu) override;
     void Present(HWND window, const internal::Surface& client, const RECT& area) override;
     void PumpEvents(bool wait) override;
     std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
@@ -37,8 +37,6 @@ public:
 
 private:
     TopLevelWindow* Find(HWND window) const;
-    // The GTK window of `owner` or of the nearest ancestor this driver shows.
-    GtkWindow* OwnerWindow(HWND owner) const;
 
     DesktopMetrics metrics;
     guint wakeupSource = 0;

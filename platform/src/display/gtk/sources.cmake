@@ -1,4 +1,5 @@
-# The GTK 3 driver, built where GTK 3 was found (display/no_gtk_driver.cpp stands in otherwise).
+# The GTK 3 driver, built where GTK 3 was found (display/no_gtk_driver_factory.cpp stands in
+# otherwise).
 if(TESSIVANE_GTK_DRIVER)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
     target_sources(tessivane-win32 PRIVATE
@@ -7,6 +8,7 @@ if(TESSIVANE_GTK_DRIVER)
         ${CMAKE_CURRENT_LIST_DIR}/desktop_metrics.cpp
         ${CMAKE_CURRENT_LIST_DIR}/frame_hints.cpp
         ${CMAKE_CURRENT_LIST_DIR}/gtk_driver.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/gtk_driver_factory.cpp
         ${CMAKE_CURRENT_LIST_DIR}/gtk_message_box.cpp
         ${CMAKE_CURRENT_LIST_DIR}/key_translation.cpp
         ${CMAKE_CURRENT_LIST_DIR}/menu_bar_builder.cpp

@@ -84,7 +84,7 @@ void TopLevelWindow::SetTitle(const std::string& title) {
     gtk_window_set_title(Native(), Utf8FromAnsi(title).c_str());
 }
 
-void TopLevelWindow::SetMenu(HMENU menu) {
+void TopLevelWindow::SetMenu(const MenuDescription& menu) {
     if (menuBar != nullptr) {
         gtk_widget_destroy(menuBar);
         menuBar = nullptr;

@@ -26,7 +26,7 @@ public:
     // `clientSize`; the rest of the rectangle is the window manager's frame and the menu bar.
     void Move(const RECT& windowRect, SIZE clientSize);
     void SetTitle(const std::string& title);
-    void SetMenu(HMENU menu);
+    void SetMenu(const MenuDescription& menu);
     // Copies the painted area and asks GTK to draw it at its next frame; never waits for the
     // display.
     void Present(const internal::Surface& client, const RECT& area);

@@ -1,6 +1,6 @@
 // The display without a screen: windows exist only as records of what they presented, message
 // boxes go to stderr, and native events are the ones a test injected.
-#include "display/driver_factories.h"
+#include "display/headless/headless_driver.h"
 #include "display/headless/headless_script.h"
 #include "common/wakeup.h"
 #include "user/native_events.h"
@@ -102,7 +102,7 @@ public:
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
     void SetTitle(HWND, const std::string&) override {}
-    void SetMenu(HWND, HMENU) override {}
+    void SetMenu(HWND, const MenuDescription&) override {}
 
     void Present(HWND window, const internal::Surface& client, const RECT& area) override {
         auto& presented = TheScript().presented[window];

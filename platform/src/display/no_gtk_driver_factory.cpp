@@ -1,4 +1,5 @@
-#include "driver_factories.h"
+// Built where GTK was not found: no desktop can be opened.
+#include "display/gtk/gtk_driver_factory.h"
 
 namespace win32::display {
 

@@ -1,6 +1,7 @@
-// What the default window procedure does for WM_PAINT and WM_ERASEBKGND.
-#ifndef TESSIVANE_PLATFORM_DEFAULT_PAINTING_H
-#define TESSIVANE_PLATFORM_DEFAULT_PAINTING_H
+// Painting sessions: what the default window procedure does for WM_PAINT and WM_ERASEBKGND
+// (BeginPaint, EndPaint and GetUpdateRect are the Win32 calls of the same file).
+#ifndef TESSIVANE_PLATFORM_PAINT_SESSION_H
+#define TESSIVANE_PLATFORM_PAINT_SESSION_H
 
 #include <windows.h>
 
