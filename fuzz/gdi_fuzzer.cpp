@@ -276,6 +276,48 @@ void AttributeAction(Session& session) {
     }
 }
 
+// The coordinate mapping and the saved states of a context, and whole-window contexts.
+void CoordinateAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    POINT point{};
+    switch (in.Choice(5)) {
+    case 0:
+        SetViewportOrgEx(dc, in.Flag() ? in.InRange(-50, 50) : AnyCoordinate(in),
+                         in.Flag() ? in.InRange(-50, 50) : AnyCoordinate(in),
+                         in.Flag() ? &point : nullptr);
+        break;
+    case 1:
+        OffsetWindowOrgEx(dc, in.InRange(-50, 50), in.InRange(-50, 50), &point);
+        break;
+    case 2: {
+        const int depth = SaveDC(dc);
+        FUZZ_CHECK(depth >= 0);
+        break;
+    }
+    case 3:
+        RestoreDC(dc, in.Flag() ? in.InRange(-3, 3) : in.Integer<int>());
+        break;
+    default: {
+        const HWND window = PickWindow(session);
+        const HDC whole = GetWindowDC(window);
+        if (whole != nullptr) {
+            session.handles.Add(HandleKind::DeviceContext, whole);
+            session.windowContexts[whole] = window;
+            FUZZ_CHECK(WindowFromDC(whole) == window);
+        }
+        break;
+    }
+    }
+    SetMapMode(dc, in.Flag() ? MM_TEXT : in.Integer<int>());
+    POINT points[2] = {{AnyCoordinate(in), AnyCoordinate(in)}, {0, 0}};
+    const POINT original = points[0];
+    // A point taken to the device and back is the point it was.
+    if (LPtoDP(dc, points, 2) && DPtoLP(dc, points, 2)) {
+        FUZZ_CHECK(points[0].x == original.x && points[0].y == original.y);
+    }
+}
+
 // The DIB section selected into a context, when it is one the input made.
 const DibPixels* SectionIn(Session& session, HDC dc) {
     const auto found = session.sections.find(GetCurrentObject(dc, OBJ_BITMAP));
@@ -293,13 +335,20 @@ void CheckFilled(Session& session, HDC dc, const RECT& rect, HBRUSH brush) {
         description.lbStyle != BS_SOLID) {
         return;
     }
+    // The rectangle is in logical coordinates; the pixels are checked where they land.
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    LPtoDP(dc, corners, 2);
+    const RECT area{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    if (area.left > area.right || area.top > area.bottom) {
+        return;
+    }
     const COLORREF colour = description.lbColor;
     const std::uint32_t rgb = (std::uint32_t{GetRValue(colour)} << 16) |
                               (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
-    for (std::int64_t y = std::max<std::int64_t>(rect.top, 0);
-         y < std::min<std::int64_t>(rect.bottom, pixels->height); ++y) {
-        for (std::int64_t x = std::max<std::int64_t>(rect.left, 0);
-             x < std::min<std::int64_t>(rect.right, pixels->width); ++x) {
+    for (std::int64_t y = std::max<std::int64_t>(area.top, 0);
+         y < std::min<std::int64_t>(area.bottom, pixels->height); ++y) {
+        for (std::int64_t x = std::max<std::int64_t>(area.left, 0);
+             x < std::min<std::int64_t>(area.right, pixels->width); ++x) {
             FUZZ_CHECK(pixels->Rgb(x, y) == rgb);
         }
     }
@@ -333,14 +382,19 @@ std::vector<ExpectedPixel> ExpectedCopy(Session& session, const Transfer& transf
         from == nullptr) {
         return {};
     }
-    const std::int64_t shiftX = std::int64_t{transfer.sourceX} - transfer.x;
-    const std::int64_t shiftY = std::int64_t{transfer.sourceY} - transfer.y;
-    const std::int64_t left = std::max<std::int64_t>({transfer.x, 0, -shiftX});
+    // Each corner in its own context's pixels.
+    POINT at{transfer.x, transfer.y};
+    POINT sourceAt{transfer.sourceX, transfer.sourceY};
+    LPtoDP(transfer.destination, &at, 1);
+    LPtoDP(transfer.source, &sourceAt, 1);
+    const std::int64_t shiftX = std::int64_t{sourceAt.x} - at.x;
+    const std::int64_t shiftY = std::int64_t{sourceAt.y} - at.y;
+    const std::int64_t left = std::max<std::int64_t>({at.x, 0, -shiftX});
     const std::int64_t right = std::min<std::int64_t>(
-        {std::int64_t{transfer.x} + transfer.width, to->width, from->width - shiftX});
-    const std::int64_t top = std::max<std::int64_t>({transfer.y, 0, -shiftY});
+        {std::int64_t{at.x} + transfer.width, to->width, from->width - shiftX});
+    const std::int64_t top = std::max<std::int64_t>({at.y, 0, -shiftY});
     const std::int64_t bottom = std::min<std::int64_t>(
-        {std::int64_t{transfer.y} + transfer.height, to->height, from->height - shiftY});
+        {std::int64_t{at.y} + transfer.height, to->height, from->height - shiftY});
     std::vector<ExpectedPixel> expected;
     if (right <= left || bottom <= top || (right - left) * (bottom - top) > maxCheckedPixels) {
         return expected;
@@ -433,7 +487,7 @@ void PaintAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 13> actions{&CreateDibSectionAction,
+const std::array<Action, 14> actions{&CreateDibSectionAction,
                                      &CreateDibSectionAction,
                                      &CreateCompatibleBitmapAction,
                                      &CreateObjectAction,
@@ -444,6 +498,7 @@ const std::array<Action, 13> actions{&CreateDibSectionAction,
                                      &DeleteAction,
                                      &DescribeAction,
                                      &AttributeAction,
+                                     &CoordinateAction,
                                      &DrawAction,
                                      &PaintAction};
 

@@ -143,6 +143,8 @@ const ApiCase apiCases[] = {
      }},
     {"GetDC", [](Prepared& p) { return GetDC(p.window) != nullptr; }},
     {"GetDC screen", [](Prepared&) { return GetDC(nullptr) != nullptr; }},
+    {"GetWindowDC", [](Prepared& p) { return GetWindowDC(p.window) != nullptr; }},
+    {"SaveDC", [](Prepared& p) { return SaveDC(p.windowDc) != 0; }},
     {"CreateCompatibleDC", [](Prepared& p) { return CreateCompatibleDC(p.windowDc) != nullptr; }},
     {"CreateDIBSection",
      [](Prepared& p) {

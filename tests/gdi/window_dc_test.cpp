@@ -214,4 +214,55 @@ TEST_F(WindowDcTest, TheScreenContextTakesDrawingAndKeepsNone) {
     EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
 }
 
+TEST_F(WindowDcTest, AWholeWindowContextStartsAtTheWindowCornerAndShowsOnlyTheClientArea) {
+    const int clientLeft = GetSystemMetrics(SM_CXDLGFRAME);
+    const int clientTop = GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION);
+    HDC whole = GetWindowDC(window);
+    HDC client = GetDC(window);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(SetPixelV(whole, clientLeft, clientTop, RGB(9, 8, 7)));
+    EXPECT_EQ(GetPixel(client, 0, 0), RGB(9, 8, 7));
+    EXPECT_EQ(SetPixel(whole, 0, 0, RGB(1, 1, 1)), CLR_INVALID) << "the frame is the desktop's";
+    EXPECT_EQ(GetPixel(whole, clientLeft + 39, clientTop + 29), GetPixel(client, 39, 29));
+
+    POINT origin{-1, -1};
+    ASSERT_TRUE(GetDCOrgEx(whole, &origin));
+    EXPECT_EQ(origin.x, 0);
+    EXPECT_EQ(origin.y, 0);
+    ASSERT_TRUE(GetDCOrgEx(client, &origin));
+    EXPECT_EQ(origin.x, clientLeft);
+    EXPECT_EQ(origin.y, clientTop);
+    SetWindowPos(window, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(GetDCOrgEx(client, &origin));
+    EXPECT_EQ(origin.x, 100 + clientLeft) << "the origin follows the window";
+    EXPECT_EQ(origin.y, 50 + clientTop);
+    EXPECT_FALSE(GetDCOrgEx(client, nullptr));
+
+    EXPECT_EQ(ReleaseDC(window, whole), 1);
+    EXPECT_EQ(ReleaseDC(window, client), 1);
+    HWND stale = CreateWindowExA(0, className, "", WS_SYSMENU, 0, 0, 50, 50, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    DestroyWindow(stale);
+    EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(GetWindowDC(stale), nullptr); }),
+              static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+}
+
+TEST_F(WindowDcTest, WindowFromDcNamesTheWindowOfWindowContextsOnly) {
+    HDC client = GetDC(window);
+    HDC whole = GetWindowDC(window);
+    HDC screen = GetDC(nullptr);
+    Canvas canvas(2, 2);
+    EXPECT_EQ(WindowFromDC(client), window);
+    EXPECT_EQ(WindowFromDC(whole), window);
+    EXPECT_EQ(WindowFromDC(screen), nullptr);
+    EXPECT_EQ(WindowFromDC(canvas.dc), nullptr);
+    POINT origin{-1, -1};
+    ASSERT_TRUE(GetDCOrgEx(canvas.dc, &origin));
+    EXPECT_EQ(origin.x, 0);
+    ReleaseDC(window, client);
+    ReleaseDC(window, whole);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(WindowFromDC(client), nullptr) << "a released context names nothing";
+}
+
 } // namespace

@@ -189,6 +189,61 @@ typedef struct tagLOGBRUSH {
 #define BS_SOLID 0
 #define BS_NULL 1
 
+// Mapping modes; this layer draws in MM_TEXT, one logical unit a pixel.
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+
+// GetDeviceCaps indices and answers.
+#define DRIVERVERSION 0
+#define TECHNOLOGY 2
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define NUMBRUSHES 16
+#define NUMPENS 18
+#define NUMFONTS 22
+#define NUMCOLORS 24
+#define CURVECAPS 28
+#define LINECAPS 30
+#define POLYGONALCAPS 32
+#define TEXTCAPS 34
+#define CLIPCAPS 36
+#define RASTERCAPS 38
+#define ASPECTX 40
+#define ASPECTY 42
+#define ASPECTXY 44
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define SIZEPALETTE 104
+#define NUMRESERVED 106
+#define COLORRES 108
+#define VREFRESH 116
+#define DESKTOPVERTRES 117
+#define DESKTOPHORZRES 118
+#define DT_PLOTTER 0
+#define DT_RASDISPLAY 1
+#define CP_NONE 0
+#define CP_RECTANGLE 1
+#define RC_BITBLT 0x0001
+#define RC_BANDING 0x0002
+#define RC_SCALING 0x0004
+#define RC_BITMAP64 0x0008
+#define RC_DI_BITMAP 0x0080
+#define RC_PALETTE 0x0100
+#define RC_DIBTODEV 0x0200
+#define RC_STRETCHBLT 0x0800
+#define RC_FLOODFILL 0x1000
+#define RC_STRETCHDIB 0x2000
+
 // Device contexts.
 HDC WINAPI CreateCompatibleDC(HDC reference);
 BOOL WINAPI DeleteDC(HDC dc);
@@ -200,6 +255,29 @@ COLORREF WINAPI SetBkColor(HDC dc, COLORREF colour);
 COLORREF WINAPI GetBkColor(HDC dc);
 int WINAPI SetBkMode(HDC dc, int mode);
 int WINAPI GetBkMode(HDC dc);
+// SaveDC returns the depth of the saved states; RestoreDC takes such a depth, or -n for the
+// n-th most recent state.
+int WINAPI SaveDC(HDC dc);
+BOOL WINAPI RestoreDC(HDC dc, int savedState);
+int WINAPI GetDeviceCaps(HDC dc, int index);
+BOOL WINAPI GetDCOrgEx(HDC dc, LPPOINT origin);
+
+// Coordinates.
+int WINAPI SetMapMode(HDC dc, int mode);
+int WINAPI GetMapMode(HDC dc);
+BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT origin);
+BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT origin);
+BOOL WINAPI OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+// In MM_TEXT the extents are 1 by 1 and setting them changes nothing, as on Win32.
+BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous);
+BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE extent);
+BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous);
+BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE extent);
+BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count);
+BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count);
 
 // Objects.
 HGDIOBJ WINAPI GetStockObject(int index);

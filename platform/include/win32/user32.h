@@ -545,6 +545,10 @@ HWND WINAPI GetFocus(void);
 HWND WINAPI SetFocus(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+// Returns the horizontal offset in the low word and the vertical in the high word.
+int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 
 // Messages.
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -591,6 +595,11 @@ BOOL WINAPI ValidateRect(HWND window, const RECT* rect);
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 BOOL WINAPI UpdateWindow(HWND window);
 HDC WINAPI GetDC(HWND window);
+// A context of the whole window, its (0, 0) the window's top-left corner. The frame is drawn by
+// the desktop, so only what falls on the client area shows.
+HDC WINAPI GetWindowDC(HWND window);
+// The window a context from GetDC, GetWindowDC or BeginPaint draws into; null for other contexts.
+HWND WINAPI WindowFromDC(HDC dc);
 int WINAPI ReleaseDC(HWND window, HDC dc);
 int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 HBRUSH WINAPI GetSysColorBrush(int index);

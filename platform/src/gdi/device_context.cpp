@@ -26,7 +26,58 @@ void Drop(DeviceContext::Selection<T>& current) {
     current = DeviceContext::Selection<T>{};
 }
 
+// A saved state keeps its objects counted as selected until it is restored or dropped.
+template <class T>
+DeviceContext::Selection<T> Hold(const DeviceContext::Selection<T>& current) {
+    if (current.object != nullptr) {
+        ++current.object->selectionCount;
+    }
+    return current;
+}
+
+void DropSavedState(DeviceContext::SavedState& state) {
+    Drop(state.pen);
+    Drop(state.brush);
+    Drop(state.font);
+    Drop(state.bitmap);
+}
+
 } // namespace
+
+int SaveState(DeviceContext& context) {
+    context.savedStates.push_back(DeviceContext::SavedState{
+        Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
+        context.textColour, context.backgroundColour, context.backgroundMode, context.position,
+        context.mapMode, context.windowOrigin, context.viewportOrigin});
+    return static_cast<int>(context.savedStates.size());
+}
+
+void RestoreState(DeviceContext& context, int depth) {
+    const DeviceContext::SavedState state =
+        context.savedStates[static_cast<std::size_t>(depth - 1)];
+    // The saved objects are selected again before the states holding them let go, so none of
+    // them can vanish in between. A bitmap that another context has taken since stays there.
+    const DWORD lastError = GetLastError();
+    for (const HGDIOBJ handle :
+         {state.pen.handle, state.brush.handle, state.font.handle, state.bitmap.handle}) {
+        if (handle != nullptr) {
+            Select(context, handle);
+        }
+    }
+    SetLastError(lastError);
+    context.textColour = state.textColour;
+    context.backgroundColour = state.backgroundColour;
+    context.backgroundMode = state.backgroundMode;
+    context.position = state.position;
+    context.mapMode = state.mapMode;
+    context.windowOrigin = state.windowOrigin;
+    context.viewportOrigin = state.viewportOrigin;
+    for (auto dropped = context.savedStates.begin() + (depth - 1);
+         dropped != context.savedStates.end(); ++dropped) {
+        DropSavedState(*dropped);
+    }
+    context.savedStates.resize(static_cast<std::size_t>(depth - 1));
+}
 
 DeviceContext::DeviceContext(Target drawsInto) : GdiObject(objectKind), target(drawsInto) {
     Select(*this, StockObject(BLACK_PEN));
@@ -91,6 +142,10 @@ HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
 }
 
 void ReleaseSelections(DeviceContext& context) {
+    for (DeviceContext::SavedState& state : context.savedStates) {
+        DropSavedState(state);
+    }
+    context.savedStates.clear();
     if (context.bitmap.object != nullptr) {
         context.bitmap.object->selectedInto = nullptr;
     }

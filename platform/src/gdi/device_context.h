@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 namespace win32::gdi {
 
@@ -55,11 +56,59 @@ public:
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
-    POINT position{0, 0};
+    POINT position{0, 0}; // in logical coordinates
+
+    // MM_TEXT: logical and device units are the same size, so the mapping is the translation
+    // from the window origin to the viewport origin.
+    int mapMode = MM_TEXT;
+    POINT windowOrigin{0, 0};
+    POINT viewportOrigin{0, 0};
+    // Where the pixels begin in device coordinates: the client area's place inside the window
+    // for a context of the whole window, (0, 0) otherwise.
+    POINT pixelsOrigin{0, 0};
+
+    // The states SaveDC kept, the most recent last.
+    struct SavedState;
+    std::vector<SavedState> savedStates;
+
+    std::int64_t DeviceX(std::int64_t logicalX) const {
+        return logicalX - windowOrigin.x + viewportOrigin.x;
+    }
+    std::int64_t DeviceY(std::int64_t logicalY) const {
+        return logicalY - windowOrigin.y + viewportOrigin.y;
+    }
+    // From logical coordinates to the pixels of Pixels().
+    std::int64_t PixelX(std::int64_t logicalX) const { return DeviceX(logicalX) - pixelsOrigin.x; }
+    std::int64_t PixelY(std::int64_t logicalY) const { return DeviceY(logicalY) - pixelsOrigin.y; }
+    raster::Extent PixelExtent(const raster::Extent& logical) const {
+        return raster::Extent{PixelX(logical.left), PixelY(logical.top), PixelX(logical.right),
+                              PixelY(logical.bottom)};
+    }
 
 private:
     raster::PixelTarget SurfacePixels() const;
 };
+
+// Everything SaveDC keeps. The objects stay counted as selected while a saved state names them,
+// so none of them can be deleted before the state is restored or dropped.
+struct DeviceContext::SavedState {
+    Selection<Pen> pen;
+    Selection<Brush> brush;
+    Selection<Font> font;
+    Selection<Bitmap> bitmap;
+    COLORREF textColour;
+    COLORREF backgroundColour;
+    int backgroundMode;
+    POINT position;
+    int mapMode;
+    POINT windowOrigin;
+    POINT viewportOrigin;
+};
+
+// The depth of the stack after saving the context's state.
+int SaveState(DeviceContext& context);
+// Restores the state saved at `depth` (1 the oldest) and drops it and every later one.
+void RestoreState(DeviceContext& context, int depth);
 
 // Selects `handle` into the context: the previous object of its kind, or null with the last
 // error set when the object cannot be selected there.

@@ -108,3 +108,26 @@ int WINAPI GetBkMode(HDC dc) {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     return context != nullptr ? context->backgroundMode : 0;
 }
+
+int WINAPI SaveDC(HDC dc) try {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    return context != nullptr ? SaveState(*context) : 0;
+}
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
+
+BOOL WINAPI RestoreDC(HDC dc, int savedState) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    const int depth = static_cast<int>(context->savedStates.size());
+    // A positive number names the state by the depth SaveDC returned, a negative one counts
+    // back from the most recent state.
+    const int target = savedState < 0 ? depth + 1 + savedState : savedState;
+    if (savedState == 0 || target < 1 || target > depth) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    RestoreState(*context, target);
+    return TRUE;
+}

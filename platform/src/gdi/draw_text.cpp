@@ -236,7 +236,8 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) 
         top = box.bottom - textHeight;
     }
     const raster::PixelTarget pixels = context->Pixels();
-    const Extent clip = (format & DT_NOCLIP) != 0 ? raster::Bounds(pixels) : box;
+    const Extent clip =
+        (format & DT_NOCLIP) != 0 ? raster::Bounds(pixels) : context->PixelExtent(box);
     std::int64_t lineTop = top;
     for (const Line& line : lines) {
         const std::int64_t width = LineWidth(*face, layout, line.text);
@@ -246,7 +247,8 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) 
         } else if ((format & DT_RIGHT) != 0) {
             left = box.right - width;
         }
-        DrawLaidLine(*context, *face, layout, pixels, line, left, lineTop, clip);
+        DrawLaidLine(*context, *face, layout, pixels, line, context->PixelX(left),
+                     context->PixelY(lineTop), clip);
         lineTop += lineHeight;
     }
     // With DT_VCENTER or DT_BOTTOM the answer is where the text ends below the top.

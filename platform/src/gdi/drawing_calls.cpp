@@ -91,7 +91,8 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
         return 0;
     }
     if (!fill->PaintsNothing()) {
-        const Extent area = Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized();
+        const Extent area = context->PixelExtent(
+            Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized());
         raster::FillRect(context->Pixels(), area, area, RgbFromColorRef(fill->logBrush.lbColor));
     }
     return 1;
@@ -103,7 +104,7 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     if (context == nullptr) {
         return FALSE;
     }
-    const Extent box = Extent{left, top, right, bottom}.Normalized();
+    const Extent box = context->PixelExtent(Extent{left, top, right, bottom}.Normalized());
     const raster::PixelTarget pixels = context->Pixels();
     const Pen& pen = *context->pen.object;
     const Brush& brush = *context->brush.object;
@@ -132,7 +133,8 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) try {
     if (context == nullptr) {
         return FALSE;
     }
-    raster::PutPixel(context->Pixels(), x, y, RgbFromColorRef(colour));
+    raster::PutPixel(context->Pixels(), context->PixelX(x), context->PixelY(y),
+                     RgbFromColorRef(colour));
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
@@ -143,10 +145,12 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) try {
         return CLR_INVALID;
     }
     const raster::PixelTarget pixels = context->Pixels();
+    const std::int64_t pixelX = context->PixelX(x);
+    const std::int64_t pixelY = context->PixelY(y);
     raster::Rgb stored = 0;
     // Outside the pixels nothing is set, and Win32 answers -1.
-    if (!raster::PutPixel(pixels, x, y, RgbFromColorRef(colour)) ||
-        !raster::ReadPixel(pixels, x, y, stored)) {
+    if (!raster::PutPixel(pixels, pixelX, pixelY, RgbFromColorRef(colour)) ||
+        !raster::ReadPixel(pixels, pixelX, pixelY, stored)) {
         return CLR_INVALID;
     }
     return raster::ColorRefFromRgb(stored);
@@ -159,7 +163,7 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) try {
         return CLR_INVALID;
     }
     raster::Rgb stored = 0;
-    if (!raster::ReadPixel(context->Pixels(), x, y, stored)) {
+    if (!raster::ReadPixel(context->Pixels(), context->PixelX(x), context->PixelY(y), stored)) {
         return CLR_INVALID;
     }
     return raster::ColorRefFromRgb(stored);
@@ -186,8 +190,9 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) try {
     }
     const Pen& pen = *context->pen.object;
     if (!pen.DrawsNothing()) {
-        raster::DrawLine(context->Pixels(), everywhere, context->position.x, context->position.y, x,
-                         y, RgbFromColorRef(pen.logPen.lopnColor), pen.Thickness(),
+        raster::DrawLine(context->Pixels(), everywhere, context->PixelX(context->position.x),
+                         context->PixelY(context->position.y), context->PixelX(x),
+                         context->PixelY(y), RgbFromColorRef(pen.logPen.lopnColor), pen.Thickness(),
                          PatternFor(*context, pen));
     }
     context->position = POINT{x, y};
@@ -209,9 +214,9 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     if (operation.UsesPattern() && brush.PaintsNothing()) {
         return TRUE;
     }
-    const Extent area =
+    const Extent area = context->PixelExtent(
         Extent{x, y, static_cast<std::int64_t>(x) + width, static_cast<std::int64_t>(y) + height}
-            .Normalized();
+            .Normalized());
     raster::BlockTransfer transfer;
     transfer.x = area.left;
     transfer.y = area.top;
@@ -243,12 +248,14 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
         return TRUE;
     }
     raster::BlockTransfer transfer;
-    transfer.x = x;
-    transfer.y = y;
+    transfer.x = target->PixelX(x);
+    transfer.y = target->PixelY(y);
     transfer.width = width;
     transfer.height = height;
-    transfer.sourceX = sourceX;
-    transfer.sourceY = sourceY;
+    if (from != nullptr) {
+        transfer.sourceX = from->PixelX(sourceX);
+        transfer.sourceY = from->PixelY(sourceY);
+    }
     transfer.operation = operation;
     transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
     transfer.mono.destinationText = RgbFromColorRef(target->textColour);

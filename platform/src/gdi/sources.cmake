@@ -1,6 +1,8 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/coordinate_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/device_capabilities.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_context.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_context_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp

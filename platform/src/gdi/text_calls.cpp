@@ -157,8 +157,8 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) try {
     }
     const raster::PixelTarget pixels = context->Pixels();
     TextPlacement placement;
-    placement.left = x;
-    placement.top = y;
+    placement.left = context->PixelX(x);
+    placement.top = context->PixelY(y);
     placement.clip = raster::Bounds(pixels);
     DrawTextLine(*context, *face, pixels, view, placement);
     return TRUE;

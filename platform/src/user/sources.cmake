@@ -1,4 +1,5 @@
 target_sources(tessivane-win32 PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/coordinate_mapping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/default_window_procedure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_state.cpp
