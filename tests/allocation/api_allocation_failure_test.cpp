@@ -29,6 +29,7 @@ struct Prepared {
     HMENU menu = nullptr;
     // A memory context with a 64 by 64 bitmap selected.
     HDC memoryDc = nullptr;
+    HACCEL accelerators = nullptr;
 };
 
 struct ApiCase {
@@ -65,6 +66,8 @@ void Prepare(Prepared& prepared) {
     prepared.memoryDc = CreateCompatibleDC(prepared.windowDc);
     ASSERT_NE(prepared.memoryDc, nullptr);
     SelectObject(prepared.memoryDc, CreateCompatibleBitmap(prepared.windowDc, 64, 64));
+    prepared.accelerators = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(109));
+    ASSERT_NE(prepared.accelerators, nullptr);
 }
 
 BITMAPINFO SectionInfo() {
@@ -235,6 +238,8 @@ const ApiCase apiCases[] = {
          char path[4096];
          return GetModuleFileNameA(nullptr, path, sizeof path) != 0;
      }},
+    {"DestroyAcceleratorTable",
+     [](Prepared& p) { return DestroyAcceleratorTable(p.accelerators) != 0; }},
     {"InitCommonControlsEx",
      [](Prepared&) {
          INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

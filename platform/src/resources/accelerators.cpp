@@ -124,7 +124,7 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message) try {
 WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 // A table loaded n times is freed by the n-th call, which alone reports success, as on Win32.
-BOOL WINAPI DestroyAcceleratorTable(HACCEL table) {
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table) try {
     const auto handle = reinterpret_cast<std::uintptr_t>(table);
     AcceleratorTable* found = Tables().Find(handle);
     if (found == nullptr) {
@@ -137,3 +137,4 @@ BOOL WINAPI DestroyAcceleratorTable(HACCEL table) {
     Tables().Remove(handle);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
