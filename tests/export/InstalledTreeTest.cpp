@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,10 +94,15 @@ TEST_F(InstalledTreeTest, TheIconHasTheSizeItsFolderNames) {
 
 TEST_F(InstalledTreeTest, BothManPagesAreInstalled) {
     for (const char* page : {"tessivane", "tessivane-export"}) {
-        std::ifstream file(Installed(std::string("share/man/man1/") + page + ".1"));
-        ASSERT_TRUE(file.is_open()) << page;
-        std::string header;
-        std::getline(file, header);
+        // Compressed, as Debian wants them; man reads them so.
+        const fs::path installed = Installed(std::string("share/man/man1/") + page + ".1.gz");
+        gzFile file = gzopen(installed.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << installed;
+        char line[256] = {};
+        const bool read = gzgets(file, line, sizeof line) != nullptr;
+        gzclose(file);
+        ASSERT_TRUE(read) << installed;
+        std::string header(line);
         EXPECT_EQ(header.rfind(".TH ", 0), 0u) << header;
         EXPECT_EQ(header.find('@'), std::string::npos) << "unconfigured: " << header;
     }

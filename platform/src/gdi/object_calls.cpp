@@ -63,6 +63,7 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) try {
         return CopyOut(static_cast<Brush*>(found)->logBrush, size, buffer);
     case ObjectKind::Font:
         return CopyOut(static_cast<Font*>(found)->logFont, size, buffer);
+    case ObjectKind::Region:
     case ObjectKind::DeviceContext:
         break;
     }
@@ -86,6 +87,8 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
         return OBJ_FONT;
     case ObjectKind::Bitmap:
         return OBJ_BITMAP;
+    case ObjectKind::Region:
+        return OBJ_REGION;
     case ObjectKind::DeviceContext:
         return static_cast<DeviceContext*>(found)->target == DeviceContext::Target::Memory
                    ? OBJ_MEMDC

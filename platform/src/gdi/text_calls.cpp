@@ -159,8 +159,10 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) try {
     TextPlacement placement;
     placement.left = context->PixelX(x);
     placement.top = context->PixelY(y);
-    placement.clip = raster::Bounds(pixels);
-    DrawTextLine(*context, *face, pixels, view, placement);
+    ForEachClipBox(*context, [&](const raster::Extent& clip) {
+        placement.clip = raster::Bounds(pixels).Intersect(clip);
+        DrawTextLine(*context, *face, pixels, view, placement);
+    });
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
