@@ -10,7 +10,8 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) try {
         return FALSE;
     }
     DWORD injectedError = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::InitCommonControlsEx, injectedError)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::InitCommonControlsEx,
+                                    injectedError)) {
         SetLastError(injectedError);
         return FALSE;
     }

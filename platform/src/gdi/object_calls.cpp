@@ -45,7 +45,7 @@ WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) try {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::GetObjectA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::GetObjectA, injected)) {
         SetLastError(injected);
         return 0;
     }

@@ -33,7 +33,7 @@ bool TextOf(LPCSTR text, int length, std::string_view& view) {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) try {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateFontA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateFontA, injected)) {
         SetLastError(injected);
         return nullptr;
     }

@@ -1,8 +1,9 @@
+#include "timer_periods.h"
+
 #include "common/lack_of_memory.h"
 #include "common/reset.h"
 
 #include <mmsystem.h>
-#include <win32_test.h>
 
 #include <algorithm>
 #include <mutex>
@@ -39,7 +40,7 @@ bool IsValidPeriod(UINT period) {
 
 } // namespace
 
-MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) try {
+MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) {
     if (caps == nullptr || size < sizeof(TIMECAPS)) {
         return TIMERR_STRUCT;
     }
@@ -47,7 +48,6 @@ MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) try {
     caps->wPeriodMax = longestPeriod;
     return TIMERR_NOERROR;
 }
-WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
 MMRESULT WINAPI timeBeginPeriod(UINT period) try {
     if (!IsValidPeriod(period)) {
@@ -60,7 +60,7 @@ MMRESULT WINAPI timeBeginPeriod(UINT period) try {
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
-MMRESULT WINAPI timeEndPeriod(UINT period) try {
+MMRESULT WINAPI timeEndPeriod(UINT period) {
     if (!IsValidPeriod(period)) {
         return TIMERR_NOCANDO;
     }
@@ -74,9 +74,8 @@ MMRESULT WINAPI timeEndPeriod(UINT period) try {
     active.periods.erase(std::next(begun).base());
     return TIMERR_NOERROR;
 }
-WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
-namespace win32test {
+namespace win32::internal {
 
 std::vector<UINT> ActiveTimerPeriods() {
     ActivePeriods& active = Active();
@@ -84,4 +83,4 @@ std::vector<UINT> ActiveTimerPeriods() {
     return active.periods;
 }
 
-} // namespace win32test
+} // namespace win32::internal
