@@ -1,6 +1,7 @@
 // BeginPaint and EndPaint, and the background erase that both they and GetUpdateRect ask for.
 #include "user/paint_session.h"
 
+#include "common/lack_of_memory.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
 #include "gdi/window_dc.h"
@@ -56,7 +57,7 @@ using namespace win32::internal;
 // Win32 makes the update region valid here, before the window paints, so that anything
 // invalidated while it paints comes back as another WM_PAINT. The context draws only inside
 // the region that was to be updated, the erase included.
-HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return nullptr;
@@ -82,9 +83,10 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     }
     return dc;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 // Gives the context back and shows the painted area.
-BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) try {
     if (paint == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -98,6 +100,7 @@ BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
     MirrorPainted(*record, paint->rcPaint);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 namespace {
 
@@ -120,7 +123,7 @@ void EraseUpdateRegion(HWND window, const WindowRecord& record) {
 
 } // namespace
 
-BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
+BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -134,8 +137,9 @@ BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
     }
     return pending ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase) {
+int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return ERROR;
@@ -151,3 +155,4 @@ int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase) {
     }
     return complexity;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)

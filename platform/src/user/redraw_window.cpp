@@ -1,5 +1,6 @@
 // RedrawWindow: adds to or takes from the update regions of a window and, as the flags ask, of
 // its children, and paints or erases at once instead of waiting for the message loop.
+#include "common/lack_of_memory.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
 #include "user/message_dispatch.h"
@@ -64,7 +65,7 @@ void Redraw(HWND window, const Region& area, UINT flags, std::vector<HWND>& touc
 
 } // namespace
 
-BOOL WINAPI RedrawWindow(HWND window, const RECT* updateRect, HRGN updateRegion, UINT flags) {
+BOOL WINAPI RedrawWindow(HWND window, const RECT* updateRect, HRGN updateRegion, UINT flags) try {
     if ((flags & RDW_INVALIDATE) != 0 && (flags & RDW_VALIDATE) != 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -116,3 +117,4 @@ BOOL WINAPI RedrawWindow(HWND window, const RECT* updateRect, HRGN updateRegion,
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

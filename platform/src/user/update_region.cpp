@@ -1,5 +1,6 @@
 #include "user/update_region.h"
 
+#include "common/lack_of_memory.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
 #include "user/message_dispatch.h"
@@ -101,7 +102,7 @@ bool NeedsPaint(const WindowRecord& record) {
 
 using namespace win32::internal;
 
-BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) try {
     if (window == nullptr) {
         // Win32 redraws every window then.
         for (HWND each : AllWindows()) {
@@ -118,8 +119,9 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     AddToUpdateRegion(*record, rect, erase != FALSE);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
+BOOL WINAPI ValidateRect(HWND window, const RECT* rect) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -127,8 +129,9 @@ BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
     RemoveFromUpdateRegion(*record, rect);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI InvalidateRgn(HWND window, HRGN region, BOOL erase) {
+BOOL WINAPI InvalidateRgn(HWND window, HRGN region, BOOL erase) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -144,8 +147,9 @@ BOOL WINAPI InvalidateRgn(HWND window, HRGN region, BOOL erase) {
     AddToUpdateRegion(*record, area->region, erase != FALSE);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI ValidateRgn(HWND window, HRGN region) {
+BOOL WINAPI ValidateRgn(HWND window, HRGN region) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -161,8 +165,9 @@ BOOL WINAPI ValidateRgn(HWND window, HRGN region) {
     RemoveFromUpdateRegion(*record, area->region);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI UpdateWindow(HWND window) {
+BOOL WINAPI UpdateWindow(HWND window) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -172,3 +177,4 @@ BOOL WINAPI UpdateWindow(HWND window) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

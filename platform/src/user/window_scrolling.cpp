@@ -1,5 +1,6 @@
 // ScrollWindowEx, ScrollWindow and ScrollDC: the pixels move within the client area or the
 // context, and the area they uncover is reported, and for a window invalidated when asked.
+#include "common/lack_of_memory.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
 #include "user/native_window_mirror.h"
@@ -59,7 +60,7 @@ bool ReportUncovered(const Region& uncovered, HRGN updateRegion, LPRECT updateRe
 } // namespace
 
 int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
-                          HRGN updateRegion, LPRECT updateRect, UINT flags) {
+                          HRGN updateRegion, LPRECT updateRect, UINT flags) try {
     using namespace win32::internal;
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
@@ -116,18 +117,20 @@ int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect, c
     }
     return win32::gdi::ComplexityOf(uncovered);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
 BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect,
-                         const RECT* clipRect) {
+                         const RECT* clipRect) try {
     // Without a rectangle the whole client area scrolls, children included.
     const UINT flags = SW_INVALIDATE | SW_ERASE | (scrollRect == nullptr ? SW_SCROLLCHILDREN : 0);
     return ScrollWindowEx(window, dx, dy, scrollRect, clipRect, nullptr, nullptr, flags) != ERROR
                ? TRUE
                : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
-                     HRGN updateRegion, LPRECT updateRect) {
+                     HRGN updateRegion, LPRECT updateRect) try {
     RECT box{};
     if (GetClipBox(dc, &box) == ERROR) {
         return FALSE;
@@ -140,3 +143,4 @@ BOOL WINAPI ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT*
     const Region uncovered = area.IsEmpty() ? Region() : Uncovered(area, dx, dy);
     return ReportUncovered(uncovered, updateRegion, updateRect) ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
