@@ -42,7 +42,9 @@ LRESULT CalculateClientArea(HWND window, WPARAM withPositions, LPARAM sizes) {
     // Both forms start with the proposed window rectangle and end with the client rectangle.
     RECT& proposed = withPositions ? reinterpret_cast<NCCALCSIZE_PARAMS*>(sizes)->rgrc[0]
                                    : *reinterpret_cast<RECT*>(sizes);
-    proposed = ClientRectInside(proposed, insets);
+    // A minimised window has no client area.
+    proposed = record->minimized ? RECT{proposed.left, proposed.top, proposed.left, proposed.top}
+                                 : ClientRectInside(proposed, insets);
     return 0;
 }
 
@@ -53,12 +55,18 @@ void ReportPositionChange(HWND window, const WINDOWPOS* position) {
     }
     const RECT client = record->clientRect;
     const SIZE size = ClientSizeOf(*record);
+    WPARAM kind = SIZE_RESTORED;
+    if (record->minimized) {
+        kind = SIZE_MINIMIZED;
+    } else if (record->maximized) {
+        kind = SIZE_MAXIMIZED;
+    }
     if ((position->flags & swpNoClientMove) == 0) {
         SendToWindow(window, WM_MOVE, 0,
                      MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));
     }
     if ((position->flags & swpNoClientSize) == 0) {
-        SendToWindow(window, WM_SIZE, SIZE_RESTORED,
+        SendToWindow(window, WM_SIZE, kind,
                      MAKELPARAM(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy)));
     }
 }

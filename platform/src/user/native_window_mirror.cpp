@@ -2,7 +2,9 @@
 
 #include "display/display_driver.h"
 #include "resources/menus.h"
+#include "user/input_state.h"
 #include "user/window_geometry.h"
+#include "user/window_picture.h"
 #include "user/window_surface.h"
 #include "user/window_table.h"
 
@@ -55,9 +57,22 @@ void MirrorRemoved(WindowRecord& record) {
 }
 
 void MirrorMoved(const WindowRecord& record) {
-    if (record.nativeWindowOpen) {
+    if (record.nativeWindowOpen && !record.minimized) {
         display::Driver().MoveWindow(record.handle, record.windowRect, ClientSizeOf(record));
     }
+}
+
+void MirrorShowStateChanged(const WindowRecord& record) {
+    if (!record.nativeWindowOpen) {
+        return;
+    }
+    display::WindowState state = display::WindowState::Normal;
+    if (record.minimized) {
+        state = display::WindowState::Minimized;
+    } else if (record.maximized) {
+        state = display::WindowState::Maximized;
+    }
+    display::Driver().SetWindowState(record.handle, state);
 }
 
 void MirrorVisibilityChanged(const WindowRecord& record) {
@@ -79,7 +94,16 @@ void MirrorMenuChanged(const WindowRecord& record) {
 }
 
 void MirrorPainted(const WindowRecord& record, const RECT& area) {
-    if (!record.nativeWindowOpen) {
+    const auto topLevel = LookUpWindow(TopLevelAncestor(record.handle));
+    if (!topLevel || !topLevel->nativeWindowOpen) {
+        return;
+    }
+    // A top-level window whose children never painted shows its client surface as it is.
+    if (!record.IsTopLevel() || topLevel->picture) {
+        const RECT changed = PaintIntoPicture(record, *topLevel, area);
+        if (!IsRectEmpty(&changed)) {
+            display::Driver().Present(topLevel->handle, *topLevel->picture, changed);
+        }
         return;
     }
     const SIZE size = ClientSizeOf(record);

@@ -3,6 +3,7 @@
 #include "user/message_dispatch.h"
 #include "user/window_geometry.h"
 #include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
 
 #include <algorithm>
 
@@ -36,6 +37,21 @@ void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase) {
         record.updatePending = true;
     }
     record.erasePending = record.erasePending || erase;
+}
+
+void InvalidateWithDescendants(WindowRecord& record, const RECT& area) {
+    AddToUpdateRegion(record, &area, true);
+    for (HWND child : record.children) {
+        const auto childRecord = LookUpWindow(child);
+        RECT covered{};
+        if (!childRecord || (childRecord->style & WS_VISIBLE) == 0 ||
+            !IntersectRect(&covered, &area, &childRecord->windowRect)) {
+            continue;
+        }
+        OffsetRect(&covered, WrapSubtract(0, childRecord->clientRect.left),
+                   WrapSubtract(0, childRecord->clientRect.top));
+        InvalidateWithDescendants(*childRecord, covered);
+    }
 }
 
 void RemoveFromUpdateRegion(WindowRecord& record, const RECT* area) {

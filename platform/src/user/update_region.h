@@ -9,6 +9,9 @@ namespace win32::internal {
 
 // Adds `area` (client coordinates; null: the whole client area) to the update region.
 void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase);
+// Adds `area` (client coordinates) to the update regions of the window and of every visible
+// descendant it covers: what a child that moved or went away uncovers.
+void InvalidateWithDescendants(WindowRecord& record, const RECT& area);
 // Removes `area` (null: everything) as far as a rectangle can express it.
 void RemoveFromUpdateRegion(WindowRecord& record, const RECT* area);
 // Visible windows with a non-empty update region get WM_PAINT.

@@ -1,6 +1,7 @@
 #include "user/input_state.h"
 #include "user/native_window_mirror.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 
 #include <algorithm>
 
@@ -52,6 +53,7 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         std::erase(oldParent->children, child);
     }
     record->parent = newParent;
+    PlaceOnTop(*record);
     if (const auto parentRecord = LookUpWindow(newParent)) {
         parentRecord->children.push_back(child);
         record->owner = nullptr;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ namespace win32::internal {
 
 struct WindowClass;
 class MessageQueue;
+
+// A value SetPropA attached to a window, named by a string or by an atom.
+struct WindowProperty {
+    std::string name; // empty for an atom
+    ATOM atom = 0;
+    HANDLE value = nullptr;
+};
 
 struct WindowRecord {
     HWND handle = nullptr;
@@ -26,7 +34,9 @@ struct WindowRecord {
     // A child's parent; null for a top-level window, which may have an owner instead.
     HWND parent = nullptr;
     HWND owner = nullptr;
-    std::vector<HWND> children; // in creation order
+    std::vector<HWND> children; // in creation order; their stacking is kept by stackKey
+    // The place among its siblings: a larger key is higher in the z-order.
+    std::uint64_t stackKey = 0;
 
     std::string title;
     // Both rectangles in the parent's client coordinates (screen coordinates at the top level).
@@ -37,6 +47,12 @@ struct WindowRecord {
     LONG_PTR childId = 0;  // child windows: the identifier passed in place of a menu
     LONG_PTR userData = 0; // GWLP_USERDATA
     std::vector<unsigned char> extraBytes;
+    std::vector<WindowProperty> properties;
+
+    // ShowWindow's minimised and maximised states, and where the window goes back to.
+    bool minimized = false;
+    bool maximized = false;
+    RECT restoredRect{};
 
     // The update region, kept as its bounding rectangle in client coordinates.
     RECT updateBounds{};
@@ -47,7 +63,10 @@ struct WindowRecord {
     bool erasing = false;
 
     std::shared_ptr<Surface> clientSurface; // allocated on first use
-    std::shared_ptr<MessageQueue> queue;    // the queue of the thread that created the window
+    // A top-level window once a child painted: its client area as shown, the children
+    // composed into it.
+    std::shared_ptr<Surface> picture;
+    std::shared_ptr<MessageQueue> queue; // the queue of the thread that created the window
 
     bool nativeWindowOpen = false; // kept by the native window mirror alone
     bool destroying = false;

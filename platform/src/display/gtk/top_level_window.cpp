@@ -58,6 +58,23 @@ void TopLevelWindow::Show(bool visible) {
     }
 }
 
+void TopLevelWindow::SetState(WindowState state) {
+    GtkWindow* native = Native();
+    switch (state) {
+    case WindowState::Minimized:
+        gtk_window_iconify(native);
+        break;
+    case WindowState::Maximized:
+        gtk_window_deiconify(native);
+        gtk_window_maximize(native);
+        break;
+    case WindowState::Normal:
+        gtk_window_deiconify(native);
+        gtk_window_unmaximize(native);
+        break;
+    }
+}
+
 void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
     if (clientSize.cx != pixels.Width() || clientSize.cy != pixels.Height()) {
         pixels.Resize(clientSize.cx, clientSize.cy);

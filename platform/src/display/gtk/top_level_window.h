@@ -25,6 +25,7 @@ public:
     // Places the outer frame at the rectangle's top-left and gives the client area exactly
     // `clientSize`; the rest of the rectangle is the window manager's frame and the menu bar.
     void Move(const RECT& windowRect, SIZE clientSize);
+    void SetState(WindowState state);
     void SetTitle(const std::string& title);
     void SetMenu(const MenuDescription& menu);
     // Copies the painted area and asks GTK to draw it at its next frame; never waits for the

@@ -101,6 +101,7 @@ public:
     void CloseWindow(HWND window) override { headless::RememberClosedWindow(window); }
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
+    void SetWindowState(HWND, WindowState) override {}
     void SetTitle(HWND, const std::string&) override {}
     void SetMenu(HWND, const MenuDescription&) override {}
 

@@ -1,0 +1,112 @@
+// SetPropA, GetPropA, RemovePropA and EnumPropsA. A property is named by a string (compared
+// without case, as atom names are) or by an atom; it lives in the window's record, so it goes
+// with the window.
+#include "user/window_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+namespace win32::internal {
+namespace {
+
+bool NamedBy(const WindowProperty& property, LPCSTR name) {
+    if (IS_INTRESOURCE(name)) {
+        return property.name.empty() &&
+               property.atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
+    }
+    const std::size_t length = std::strlen(name);
+    return !property.name.empty() && property.name.size() == length &&
+           std::equal(property.name.begin(), property.name.end(), name,
+                      [](char first, char second) {
+                          return std::tolower(static_cast<unsigned char>(first)) ==
+                                 std::tolower(static_cast<unsigned char>(second));
+                      });
+}
+
+auto FindProperty(WindowRecord& record, LPCSTR name) {
+    return std::find_if(record.properties.begin(), record.properties.end(),
+                        [name](const WindowProperty& property) { return NamedBy(property, name); });
+}
+
+} // namespace
+} // namespace win32::internal
+
+using namespace win32::internal;
+
+BOOL WINAPI SetPropA(HWND window, LPCSTR name, HANDLE value) {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    if (name == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // A null name is also the atom 0, which names nothing.
+    if (const auto existing = FindProperty(*record, name); existing != record->properties.end()) {
+        existing->value = value;
+        return TRUE;
+    }
+    WindowProperty property;
+    if (IS_INTRESOURCE(name)) {
+        property.atom = static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
+    } else if (*name == '\0') {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    } else {
+        property.name = name;
+    }
+    property.value = value;
+    record->properties.push_back(std::move(property));
+    return TRUE;
+}
+
+HANDLE WINAPI GetPropA(HWND window, LPCSTR name) {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    const auto found = FindProperty(*record, name);
+    return found != record->properties.end() ? found->value : nullptr;
+}
+
+HANDLE WINAPI RemovePropA(HWND window, LPCSTR name) {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    const auto found = FindProperty(*record, name);
+    if (found == record->properties.end()) {
+        return nullptr;
+    }
+    const HANDLE value = found->value;
+    record->properties.erase(found);
+    return value;
+}
+
+// The callback sees the properties as they were when the walk began; -1 when there were none,
+// otherwise what the last call returned.
+int WINAPI EnumPropsA(HWND window, PROPENUMPROCA callback) {
+    const auto record = LookUpWindow(window);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return -1;
+    }
+    if (callback == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    const std::vector<WindowProperty> properties = record->properties;
+    int result = -1;
+    for (const WindowProperty& property : properties) {
+        const LPCSTR name =
+            property.name.empty() ? MAKEINTATOM(property.atom) : property.name.c_str();
+        result = callback(window, name, property.value);
+        if (result == FALSE) {
+            break;
+        }
+    }
+    return result;
+}
