@@ -110,7 +110,8 @@ TEST_F(WindowTreeTest, NoZOrderKeepsTheOrderAndRestackingSendsOnlyThePositionMes
     EXPECT_EQ(ChildrenTopDown(parent), (std::vector<HWND>{third, second, first}));
 
     ClearLog();
-    ASSERT_TRUE(SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    ASSERT_TRUE(
+        SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
     EXPECT_EQ(MessagesOf(first), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
     EXPECT_EQ(ChildrenTopDown(parent).front(), first);
 }
@@ -118,7 +119,8 @@ TEST_F(WindowTreeTest, NoZOrderKeepsTheOrderAndRestackingSendsOnlyThePositionMes
 TEST_F(WindowTreeTest, TopmostWindowsStayAboveTheOthers) {
     const HWND low = CreateRecordingWindow();
     const HWND high = CreateRecordingWindow();
-    ASSERT_TRUE(SetWindowPos(low, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    ASSERT_TRUE(
+        SetWindowPos(low, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
     EXPECT_NE(GetWindowLongA(low, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_EQ(GetTopWindow(nullptr), low);
     // Raising a window that is not topmost leaves it below the topmost one.
@@ -130,7 +132,8 @@ TEST_F(WindowTreeTest, TopmostWindowsStayAboveTheOthers) {
         SetWindowPos(low, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
     EXPECT_EQ(GetWindowLongA(low, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_EQ(GetTopWindow(nullptr), low) << "first among the windows that are not topmost";
-    ASSERT_TRUE(SetWindowPos(low, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    ASSERT_TRUE(
+        SetWindowPos(low, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
     EXPECT_EQ(GetWindow(high, GW_HWNDLAST), low);
 }
 
