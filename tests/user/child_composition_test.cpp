@@ -173,6 +173,20 @@ TEST_F(ChildCompositionTest, HidingMovingAndDestroyingRepaintWhatIsUncovered) {
     EXPECT_EQ(At(upperOnly), Shown(parentColour));
 }
 
+TEST_F(ChildCompositionTest, AChildGivenAnotherParentMovesToItsPicture) {
+    CreateWindows(WS_CLIPCHILDREN, WS_CLIPSIBLINGS);
+    const HWND other = Create(WS_POPUP | WS_VISIBLE, nullptr, RECT{300, 0, 400, 100}, parentColour);
+    PaintAll();
+    ASSERT_EQ(SetParent(upper, other), parent);
+    ASSERT_TRUE(MoveWindow(upper, 0, 0, 50, 50, TRUE));
+    PaintAll();
+    EXPECT_EQ(At(upperOnly), Shown(parentColour));
+    const win32test::PresentedSurface shown = win32test::ReadPresentedSurface(other);
+    ASSERT_EQ(shown.width, 100);
+    EXPECT_EQ(shown.pixels[10 * 100 + 10], Shown(upperColour));
+    EXPECT_EQ(shown.pixels[60 * 100 + 60], Shown(parentColour));
+}
+
 TEST_F(ChildCompositionTest, AGrandchildShowsOnlyInsideItsParent) {
     CreateWindows(WS_CLIPCHILDREN, WS_CLIPSIBLINGS);
     // At (90, 10) of `lower`'s client area, 30 by 30: half of it hangs out to the right.

@@ -37,6 +37,7 @@ void OpenNativeWindow(WindowRecord& record) {
 
 void CloseNativeWindow(WindowRecord& record) {
     record.nativeWindowOpen = false;
+    record.picture.reset();
     display::Driver().CloseWindow(record.handle);
 }
 

@@ -1,5 +1,6 @@
 #include "user/input_state.h"
 #include "user/native_window_mirror.h"
+#include "user/update_region.h"
 #include "user/window_table.h"
 #include "user/window_z_order.h"
 
@@ -49,7 +50,12 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
             return nullptr;
         }
     }
+    const bool shown = (record->style & WS_VISIBLE) != 0;
     if (const auto oldParent = LookUpWindow(previous)) {
+        // What the child covered there is painted again.
+        if (shown) {
+            InvalidateWithDescendants(*oldParent, record->windowRect);
+        }
         std::erase(oldParent->children, child);
     }
     record->parent = newParent;
@@ -59,6 +65,9 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         record->owner = nullptr;
     }
     MirrorPlacedInHierarchy(*record);
+    if (shown) {
+        AddToUpdateRegion(*record, nullptr, true);
+    }
     if (previous == nullptr) {
         SetLastError(ERROR_SUCCESS);
     }
