@@ -1,11 +1,10 @@
 // EnumWindows, EnumChildWindows, FindWindowA and FindWindowExA.
+#include "common/case_insensitive.h"
 #include "user/window_class.h"
 #include "user/window_table.h"
 #include "user/window_z_order.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
 namespace win32::internal {
 namespace {
@@ -28,15 +27,6 @@ BOOL VisitWindows(const std::vector<HWND>& windows, WNDENUMPROC callback, LPARAM
         }
     }
     return TRUE;
-}
-
-bool SameTitle(const std::string& title, LPCSTR wanted) {
-    const std::size_t length = std::strlen(wanted);
-    return title.size() == length &&
-           std::equal(title.begin(), title.end(), wanted, [](char first, char second) {
-               return std::tolower(static_cast<unsigned char>(first)) ==
-                      std::tolower(static_cast<unsigned char>(second));
-           });
 }
 
 } // namespace
@@ -99,7 +89,7 @@ HWND WINAPI FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR
     for (auto each = from; each != siblings.end(); ++each) {
         const auto record = LookUpWindow(*each);
         if ((!wantedClass || record->windowClass == wantedClass) &&
-            (windowName == nullptr || SameTitle(record->title, windowName))) {
+            (windowName == nullptr || EqualIgnoringCase(record->title, windowName))) {
             return *each;
         }
     }

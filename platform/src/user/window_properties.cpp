@@ -1,12 +1,11 @@
 // SetPropA, GetPropA, RemovePropA and EnumPropsA. A property is named by a string (compared
 // without case, as atom names are) or by an atom; it lives in the window's record, so it goes
 // with the window.
+#include "common/case_insensitive.h"
 #include "user/window_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstring>
 
 namespace win32::internal {
 namespace {
@@ -16,13 +15,7 @@ bool NamedBy(const WindowProperty& property, LPCSTR name) {
         return property.name.empty() &&
                property.atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
     }
-    const std::size_t length = std::strlen(name);
-    return !property.name.empty() && property.name.size() == length &&
-           std::equal(property.name.begin(), property.name.end(), name,
-                      [](char first, char second) {
-                          return std::tolower(static_cast<unsigned char>(first)) ==
-                                 std::tolower(static_cast<unsigned char>(second));
-                      });
+    return !property.name.empty() && EqualIgnoringCase(property.name, name);
 }
 
 auto FindProperty(WindowRecord& record, LPCSTR name) {
