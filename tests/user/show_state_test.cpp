@@ -127,6 +127,17 @@ TEST_F(ShowStateTest, ShowingMinimisedFromHiddenSendsWmShowWindowFirst) {
     EXPECT_TRUE(IsIconic(window));
 }
 
+TEST_F(ShowStateTest, SystemCommandsMinimiseMaximiseAndRestore) {
+    ShowWindow(window, SW_SHOWNORMAL);
+    SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(window));
+    SendMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_TRUE(IsZoomed(window));
+    SendMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_FALSE(IsZoomed(window));
+}
+
 TEST_F(ShowStateTest, RepeatedCommandsChangeNothing) {
     ShowWindow(window, SW_SHOWMAXIMIZED);
     ClearLog();
