@@ -95,23 +95,26 @@ void MirrorMenuChanged(const WindowRecord& record) {
 }
 
 void MirrorPainted(const WindowRecord& record, const RECT& area) {
+    // A top-level window whose children never painted shows its client surface as it is.
+    if (record.IsTopLevel() && !record.picture) {
+        if (!record.nativeWindowOpen) {
+            return;
+        }
+        const SIZE size = ClientSizeOf(record);
+        const RECT client{0, 0, size.cx, size.cy};
+        RECT shown{};
+        if (IntersectRect(&shown, &client, &area)) {
+            display::Driver().Present(record.handle, *WindowClientSurface(record.handle), shown);
+        }
+        return;
+    }
     const auto topLevel = LookUpWindow(TopLevelAncestor(record.handle));
     if (!topLevel || !topLevel->nativeWindowOpen) {
         return;
     }
-    // A top-level window whose children never painted shows its client surface as it is.
-    if (!record.IsTopLevel() || topLevel->picture) {
-        const RECT changed = PaintIntoPicture(record, *topLevel, area);
-        if (!IsRectEmpty(&changed)) {
-            display::Driver().Present(topLevel->handle, *topLevel->picture, changed);
-        }
-        return;
-    }
-    const SIZE size = ClientSizeOf(record);
-    const RECT client{0, 0, size.cx, size.cy};
-    RECT shown{};
-    if (IntersectRect(&shown, &client, &area)) {
-        display::Driver().Present(record.handle, *WindowClientSurface(record.handle), shown);
+    const RECT changed = PaintIntoPicture(record, *topLevel, area);
+    if (!IsRectEmpty(&changed)) {
+        display::Driver().Present(topLevel->handle, *topLevel->picture, changed);
     }
 }
 
