@@ -173,6 +173,25 @@ TEST_F(ChildCompositionTest, HidingMovingAndDestroyingRepaintWhatIsUncovered) {
     EXPECT_EQ(At(upperOnly), Shown(parentColour));
 }
 
+TEST_F(ChildCompositionTest, MoveWindowRepaintsTheUncoveredAreaOnlyWhenAsked) {
+    CreateWindows(WS_CLIPCHILDREN, WS_CLIPSIBLINGS);
+    RECT update{};
+    ASSERT_TRUE(MoveWindow(upper, 150, 100, 40, 40, FALSE));
+    EXPECT_FALSE(GetUpdateRect(parent, &update, FALSE));
+    EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE));
+
+    ASSERT_TRUE(MoveWindow(upper, 0, 0, 40, 40, TRUE));
+    ASSERT_TRUE(GetUpdateRect(parent, &update, FALSE));
+    // The place it left, at (150, 100).
+    EXPECT_LE(update.left, 150);
+    EXPECT_GE(update.right, 190);
+    EXPECT_TRUE(GetUpdateRect(upper, &update, FALSE));
+    RECT moved{};
+    GetWindowRect(upper, &moved);
+    EXPECT_EQ(moved.left, 0);
+    EXPECT_EQ(moved.right, 40);
+}
+
 TEST_F(ChildCompositionTest, AChildGivenAnotherParentMovesToItsPicture) {
     CreateWindows(WS_CLIPCHILDREN, WS_CLIPSIBLINGS);
     const HWND other = Create(WS_POPUP | WS_VISIBLE, nullptr, RECT{300, 0, 400, 100}, parentColour);
