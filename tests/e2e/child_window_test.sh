@@ -1,6 +1,8 @@
 #!/bin/bash
 # A child window on a real desktop: its painting shows inside its parent's client area, composed
-# into the one native window, and ShowWindow's SW_MINIMIZE iconifies the native window.
+# into the one native window. ShowWindow's SW_MINIMIZE iconifies the native window, and the
+# desktop's own minimise and restore reach the program as WM_SIZE with SIZE_MINIMIZED and
+# SIZE_RESTORED.
 #   child_window_test.sh PATTERN_PROGRAM FRAME_COMPARE
 set -u
 source "$(dirname "$0")/desktop_session.sh"
@@ -25,6 +27,18 @@ xdotool windowactivate --sync "$window"
 xdotool key m
 wait_until 5 sh -c "xprop -id '$window' WM_STATE | grep -q Iconic" ||
     fail "SW_MINIMIZE left the window as it was: $(xprop -id "$window" WM_STATE)"
+
+# Restored by the desktop, then minimised by it: each sends one more WM_SIZE of its kind.
+count_sizes() { grep -c "^size $1\$" "$session_dir/stdout"; }
+more_sizes() { [ "$(count_sizes "$1")" -gt "$2" ]; }
+restored=$(count_sizes 0)
+minimized=$(count_sizes 1)
+xdotool windowactivate "$window" 2>/dev/null || wmctrl -i -a "$window"
+wait_until 5 more_sizes 0 "$restored" ||
+    fail "restoring through the desktop sent no SIZE_RESTORED: $(program_stdout)"
+xdotool windowminimize "$window"
+wait_until 5 more_sizes 1 "$minimized" ||
+    fail "minimising through the desktop sent no SIZE_MINIMIZED: $(program_stdout)"
 
 kill -TERM "$program_pid"
 wait_for_program_end 5

@@ -1,6 +1,7 @@
 // A small Win32 program for the desktop tests of the display driver: a fixed window with a
 // minimise box, a two-menu bar and a painted pattern. It reports on standard output what reaches
-// it (menu commands and keys), so a test can drive it from outside; the key M minimises it.
+// it (menu commands, keys and WM_SIZE's kind), so a test can drive it from outside; the key M
+// minimises it.
 //
 //   tessivane-e2e-pattern-window            shows the window; File > Exit ends it with 0
 //   tessivane-e2e-pattern-window --expected FILE
@@ -87,6 +88,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         } else if (LOWORD(wParam) == snakeCaseCommand) {
             SetWindowTextA(window, "Snake_case chosen");
         }
+        return 0;
+    case WM_SIZE:
+        Report("size %u\n", static_cast<unsigned>(wParam));
         return 0;
     case WM_KEYDOWN:
         Report("key %u\n", static_cast<unsigned>(wParam));

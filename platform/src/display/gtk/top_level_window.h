@@ -39,6 +39,8 @@ private:
     static gboolean OnKeyEvent(GtkWidget* widget, GdkEventKey* event, gpointer self);
     static gboolean OnConfigureEvent(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean OnPropertyEvent(GtkWidget* widget, GdkEventProperty* event, gpointer self);
+    static gboolean OnWindowStateEvent(GtkWidget* widget, GdkEventWindowState* event,
+                                       gpointer self);
     static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static void OnRealize(GtkWidget* widget, gpointer self);
 
@@ -56,6 +58,8 @@ private:
     ClientPixels pixels;
     // Where the outer frame stands, as this window and the window manager last agreed.
     std::optional<POINT> position;
+    // The state the program last asked for or was told of: the desktop's own changes differ.
+    WindowState shownState = WindowState::Normal;
     // The window rectangle the program last gave, frame included.
     RECT placed{};
     bool frameKnown = false;
