@@ -2,12 +2,14 @@
 # Installs the layer into a fresh prefix, builds one single-file Win32 program against it with
 # the pkg-config line a user would type, and runs it: the program's exit code is the result.
 # Arguments: the build tree, the program's source, extra compiler flags (may be empty), the
-# compiler (c++ unless given; cc, gcc or clang for a C program).
+# compiler (c++ unless given; cc, gcc or clang for a C program), and optionally a script that
+# runs the program instead, given the program's path and the arguments that follow.
 set -eu
 build_tree=$1
 program=$2
 extra_flags=${3:-}
 compiler=${4:-c++}
+shift $(($# < 4 ? $# : 4))
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/tessivane-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT INT TERM
@@ -18,4 +20,10 @@ flags=$(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs tessivane-win32)
 
 # shellcheck disable=SC2086 # the flags are a list of words
 "$compiler" -o "$prefix/program" "$program" $extra_flags $flags
-TESSIVANE_DRIVER=headless "$prefix/program"
+if [ $# -gt 0 ]; then
+    runner=$1
+    shift
+    TESSIVANE_DRIVER=headless sh "$runner" "$prefix/program" "$@"
+else
+    TESSIVANE_DRIVER=headless "$prefix/program"
+fi
