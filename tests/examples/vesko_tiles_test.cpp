@@ -1,7 +1,11 @@
 // The Vesko example: its chart of tiles as the headless display received it.
 #include "ExampleRun.h"
+#include "portable_pixmap.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 // The entry, renamed; the layer declares WinMain with C linkage.
 extern "C" int WINAPI vesko_tiles_WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
@@ -33,6 +37,11 @@ TEST(VeskoTilesExample, PaintsEightByEightTilesGradedInRedAndBlue) {
             // Both corners of a tile: no tile spills into its neighbour.
             EXPECT_EQ(Pixel(frame, tile.column * 32, tile.row * 32), tile.colour);
             EXPECT_EQ(Pixel(frame, tile.column * 32 + 31, tile.row * 32 + 31), tile.colour);
+        }
+        // The README's picture of the example is this frame (tools/export/make-readme-pictures).
+        if (const char* artifacts = std::getenv("E2E_ARTIFACTS"); artifacts != nullptr) {
+            EXPECT_TRUE(e2e::WritePixmap(std::string(artifacts) + "/example-vesko-tiles.ppm",
+                                         {frame.width, frame.height, frame.pixels}));
         }
     }
     // Every window and brush the example made is gone.
