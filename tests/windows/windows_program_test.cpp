@@ -3,11 +3,11 @@
 // Win32 function that demo/ and framework/ call among those imports, and the resources of the
 // script as the platform's resource compiler wrote them.
 #include "pe_image.h"
+#include "system_imports.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -36,21 +36,6 @@ const WindowsBuild windowsBuilds[] = {
     {"windows-x86", TESSIVANE_SOURCE_DIR "/build-windows-x86/bin/tessivane.exe", pe::machineI386,
      pe::optionalHeaderPe32},
 };
-
-const std::set<std::string> systemLibraries = {"kernel32.dll", "user32.dll", "gdi32.dll",
-                                               "comctl32.dll", "winmm.dll"};
-
-std::string Lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// msvcrt, or the universal C runtime and its API sets, whichever the toolchain links.
-bool IsCRuntime(const std::string& library) {
-    return library == "msvcrt.dll" || library == "ucrtbase.dll" ||
-           library.starts_with("api-ms-win-crt-");
-}
 
 std::vector<std::string> CalledWin32Functions() {
     std::ifstream list(TESSIVANE_WIN32_CALLS_FILE);
@@ -208,14 +193,8 @@ TEST_P(WindowsProgramTest, IsAGuiProgramForItsMachine) {
 }
 
 TEST_P(WindowsProgramTest, ImportsOnlyTheSystemLibrariesAndTheCRuntime) {
-    const auto imports = image->Imports();
-    bool importsCRuntime = false;
-    for (const auto& [library, functions] : imports) {
-        const std::string name = Lowercase(library);
-        EXPECT_TRUE(systemLibraries.contains(name) || IsCRuntime(name)) << library;
-        importsCRuntime = importsCRuntime || IsCRuntime(name);
-    }
-    EXPECT_TRUE(importsCRuntime);
+    EXPECT_EQ(pe::ForeignImports(*image), std::vector<std::string>{});
+    EXPECT_TRUE(pe::ImportsCRuntime(*image));
 }
 
 TEST_P(WindowsProgramTest, ImportsEveryWin32FunctionThatDemoAndFrameworkCall) {
@@ -229,7 +208,7 @@ TEST_P(WindowsProgramTest, ImportsEveryWin32FunctionThatDemoAndFrameworkCall) {
 
     std::set<std::string> systemImports;
     for (const auto& [library, functions] : image->Imports()) {
-        if (systemLibraries.contains(Lowercase(library))) {
+        if (pe::IsSystemLibrary(library)) {
             systemImports.insert(functions.begin(), functions.end());
         }
     }
