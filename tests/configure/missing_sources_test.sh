@@ -18,7 +18,7 @@ configure_without() {
     shift
     tree=$scratch/$case_name
     mkdir "$tree"
-    for part in CMakeLists.txt cmake platform framework demo resources tools; do
+    for part in CMakeLists.txt cmake platform framework demo examples resources tools; do
         cp -R "$source_tree/$part" "$tree/"
     done
     for file in "$@"; do
@@ -42,7 +42,8 @@ configure_without() {
 }
 
 # One source of each library at once: CMake reports the first missing file of every target.
-configure_without sources framework/Timer.cpp platform/src/gdi/raster.cpp demo/WinMain.cpp
+configure_without sources framework/Timer.cpp platform/src/gdi/raster.cpp demo/WinMain.cpp \
+    examples/scribble.c
 # An area's list of sources.
 configure_without area_list platform/src/kernel/sources.cmake
 
