@@ -1,0 +1,128 @@
+#include "gdi/pixel_rows.h"
+
+#include <cstddef>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace win32::gdi::raster {
+
+namespace {
+
+constexpr std::size_t vectorBytes = 16;
+// Three vectors hold the three-byte pattern a whole number of times.
+constexpr std::size_t patternBytes = 3 * vectorBytes;
+
+typedef std::uint8_t Bytes16 __attribute__((vector_size(vectorBytes)));
+
+} // namespace
+
+void FillBgr24Row(std::uint8_t* row, int count, std::uint32_t rgb) {
+    const std::uint8_t channels[3] = {static_cast<std::uint8_t>(rgb),
+                                      static_cast<std::uint8_t>(rgb >> 8),
+                                      static_cast<std::uint8_t>(rgb >> 16)};
+    const std::size_t bytes = static_cast<std::size_t>(count) * 3;
+    std::size_t done = 0;
+    // Byte by byte up to the first aligned address: rows of a 24-bit bitmap start anywhere,
+    // and unaligned wide stores are what made the fill slow.
+    const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(row) % vectorBytes;
+    const std::size_t head = misalignment == 0 ? 0 : vectorBytes - misalignment;
+    for (; done < head && done < bytes; ++done) {
+        row[done] = channels[done % 3];
+    }
+    if (bytes - done >= patternBytes) {
+        // The pattern as it continues from the first aligned byte, two bytes longer so that
+        // each phase's three vectors can be read from it.
+        std::uint8_t pattern[patternBytes];
+        for (std::size_t i = 0; i < patternBytes; ++i) {
+            pattern[i] = channels[(done + i) % 3];
+        }
+        Bytes16 first;
+        Bytes16 second;
+        Bytes16 third;
+        std::memcpy(&first, pattern, vectorBytes);
+        std::memcpy(&second, pattern + vectorBytes, vectorBytes);
+        std::memcpy(&third, pattern + 2 * vectorBytes, vectorBytes);
+        for (; bytes - done >= patternBytes; done += patternBytes) {
+            auto* aligned = reinterpret_cast<Bytes16*>(row + done);
+            aligned[0] = first;
+            aligned[1] = second;
+            aligned[2] = third;
+        }
+    }
+    for (; done < bytes; ++done) {
+        row[done] = channels[done % 3];
+    }
+}
+
+namespace detail {
+
+void WidenBgr24RowPortable(std::uint32_t* out, const std::uint8_t* in, int count) {
+    // Eight pixels a step, two from each of four unaligned 8-byte reads; the last read ends two
+    // bytes past the eight, inside the row while a ninth pixel follows.
+    const auto widenPair = [](const std::uint8_t* bytes, std::uint32_t* pixels) {
+        std::uint64_t read = 0;
+        std::memcpy(&read, bytes, sizeof read);
+        const std::uint64_t pair = (read & 0xFFFFFF) | ((read << 8) & 0xFFFFFF00000000);
+        std::memcpy(pixels, &pair, sizeof pair);
+    };
+    int i = 0;
+    for (; i + 9 <= count; i += 8, in += 24) {
+        widenPair(in, out + i);
+        widenPair(in + 6, out + i + 2);
+        widenPair(in + 12, out + i + 4);
+        widenPair(in + 18, out + i + 6);
+    }
+    for (; i < count; ++i, in += 3) {
+        out[i] = static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+                 static_cast<std::uint32_t>(in[2]) << 16;
+    }
+}
+
+#if defined(__x86_64__)
+
+namespace {
+
+// Eight pixels a step: two 16-byte reads, each shuffled into four 32-bit pixels with a zero top
+// byte. The second read ends four bytes past the eight pixels, inside the row while two more
+// pixels follow.
+[[gnu::target("ssse3")]] void WidenBgr24RowSsse3(std::uint32_t* out, const std::uint8_t* in,
+                                                 int count) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int i = 0;
+    for (; i + 10 <= count; i += 8, in += 24) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi8(low, spread));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_shuffle_epi8(high, spread));
+    }
+    WidenBgr24RowPortable(out + i, in, count - i);
+}
+
+} // namespace
+
+WidenRow WidenBgr24RowShuffle() {
+    return __builtin_cpu_supports("ssse3") ? &WidenBgr24RowSsse3 : nullptr;
+}
+
+#else
+
+WidenRow WidenBgr24RowShuffle() {
+    return nullptr;
+}
+
+#endif
+
+} // namespace detail
+
+void WidenBgr24Row(std::uint32_t* out, const std::uint8_t* in, int count) {
+    static const detail::WidenRow chosen = [] {
+        const detail::WidenRow shuffle = detail::WidenBgr24RowShuffle();
+        return shuffle != nullptr ? shuffle : &detail::WidenBgr24RowPortable;
+    }();
+    chosen(out, in, count);
+}
+
+} // namespace win32::gdi::raster
