@@ -15,36 +15,36 @@ constexpr std::size_t vectorBytes = 16;
 // Three vectors hold the three-byte pattern a whole number of times.
 constexpr std::size_t patternBytes = 3 * vectorBytes;
 
-typedef std::uint8_t Bytes16 __attribute__((vector_size(vectorBytes)));
+typedef std::uint8_t Bytes16 __attribute__((vector_size(vectorBytes), may_alias));
 
 } // namespace
 
 void FillBgr24Row(std::uint8_t* row, int count, std::uint32_t rgb) {
-    const std::uint8_t channels[3] = {static_cast<std::uint8_t>(rgb),
-                                      static_cast<std::uint8_t>(rgb >> 8),
-                                      static_cast<std::uint8_t>(rgb >> 16)};
     const std::size_t bytes = static_cast<std::size_t>(count) * 3;
-    std::size_t done = 0;
-    // Byte by byte up to the first aligned address: rows of a 24-bit bitmap start anywhere,
-    // and unaligned wide stores are what made the fill slow.
-    const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(row) % vectorBytes;
-    const std::size_t head = misalignment == 0 ? 0 : vectorBytes - misalignment;
-    for (; done < head && done < bytes; ++done) {
-        row[done] = channels[done % 3];
+    // The pattern from each of its three phases: phase p's vector is read from p on.
+    std::uint8_t pattern[vectorBytes + 2];
+    for (std::size_t i = 0; i < sizeof pattern; ++i) {
+        pattern[i] = static_cast<std::uint8_t>(rgb >> (8 * (i % 3)));
     }
+    if (bytes < vectorBytes) {
+        std::memcpy(row, pattern, bytes);
+        return;
+    }
+    Bytes16 phases[3];
+    for (std::size_t phase = 0; phase < 3; ++phase) {
+        std::memcpy(&phases[phase], pattern + phase, vectorBytes);
+    }
+    const auto store = [&](std::size_t at) { std::memcpy(row + at, &phases[at % 3], vectorBytes); };
+    // Rows of a 24-bit bitmap start anywhere, and unaligned wide stores are what make a fill
+    // slow: one unaligned store covers the bytes up to the first aligned address, aligned ones
+    // the rest but the last few, and one unaligned store ends the row.
+    store(0);
+    const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(row) % vectorBytes;
+    std::size_t done = misalignment == 0 ? 0 : vectorBytes - misalignment;
     if (bytes - done >= patternBytes) {
-        // The pattern as it continues from the first aligned byte, two bytes longer so that
-        // each phase's three vectors can be read from it.
-        std::uint8_t pattern[patternBytes];
-        for (std::size_t i = 0; i < patternBytes; ++i) {
-            pattern[i] = channels[(done + i) % 3];
-        }
-        Bytes16 first;
-        Bytes16 second;
-        Bytes16 third;
-        std::memcpy(&first, pattern, vectorBytes);
-        std::memcpy(&second, pattern + vectorBytes, vectorBytes);
-        std::memcpy(&third, pattern + 2 * vectorBytes, vectorBytes);
+        const Bytes16 first = phases[done % 3];
+        const Bytes16 second = phases[(done + vectorBytes) % 3];
+        const Bytes16 third = phases[(done + 2 * vectorBytes) % 3];
         for (; bytes - done >= patternBytes; done += patternBytes) {
             auto* aligned = reinterpret_cast<Bytes16*>(row + done);
             aligned[0] = first;
@@ -52,8 +52,11 @@ void FillBgr24Row(std::uint8_t* row, int count, std::uint32_t rgb) {
             aligned[2] = third;
         }
     }
-    for (; done < bytes; ++done) {
-        row[done] = channels[done % 3];
+    for (; bytes - done >= vectorBytes; done += vectorBytes) {
+        store(done);
+    }
+    if (done < bytes) {
+        store(bytes - vectorBytes);
     }
 }
 

@@ -282,18 +282,6 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
         return;
     }
     const int count = ToInt(visible.right - visible.left);
-    const bool grey =
-        ((colour >> 16) & 0xFF) == (colour & 0xFF) && ((colour >> 8) & 0xFF) == (colour & 0xFF);
-    if (target.format == PixelFormat::Bgr24 && !grey) {
-        // Three-byte colours are laid out once and the row is copied.
-        std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
-        FillRow(target.format, first, count, colour);
-        const std::size_t rowBytes = static_cast<std::size_t>(count) * 3;
-        for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
-            std::memcpy(PixelAddress(target, visible.left, y), first, rowBytes);
-        }
-        return;
-    }
     for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
         FillRow(target.format, PixelAddress(target, visible.left, y), count, colour);
     }
