@@ -133,6 +133,7 @@ raster::PixelTarget DeviceContext::SurfacePixels() const {
 }
 
 HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
+    NoteObjectChange();
     GdiObject* object = Objects().Find(handle);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);

@@ -24,6 +24,15 @@ const Brush* BrushFor(HBRUSH handle) {
     return Resolve<Brush>(handle);
 }
 
+// The memory context SetPixelV last found, with the count of object changes at the time; the
+// count starts unmatched, so the first call always looks its handle up.
+struct LastPixelContext {
+    HDC handle = nullptr;
+    DeviceContext* context = nullptr;
+    std::uint64_t changes = ~std::uint64_t{0};
+};
+thread_local LastPixelContext lastPixelContext;
+
 raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
     raster::LinePattern pattern;
     if (pen.logPen.lopnStyle == PS_DASH) {
@@ -131,9 +140,20 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
 }
 
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
-    DeviceContext* context = Resolve<DeviceContext>(dc);
-    if (context == nullptr) {
-        return FALSE;
+    // Thousands of calls a frame go to one memory context: while no GDI object has been deleted,
+    // released or selected since, the last one this thread drew into is known by its handle.
+    // Origins and clip are read from the context on every call, as on the full path.
+    LastPixelContext& last = lastPixelContext;
+    const std::uint64_t changes = objectChanges.load(std::memory_order_relaxed);
+    DeviceContext* context = last.context;
+    if (dc != last.handle || changes != last.changes) [[unlikely]] {
+        context = Resolve<DeviceContext>(dc);
+        if (context == nullptr) {
+            return FALSE;
+        }
+        if (context->target == DeviceContext::Target::Memory) {
+            last = LastPixelContext{dc, context, changes};
+        }
     }
     const std::int64_t pixelX = context->PixelX(x);
     const std::int64_t pixelY = context->PixelY(y);
