@@ -36,35 +36,22 @@ private:
     HGDIOBJ keptBitmap;
 };
 
-void BM_FillCanvas(benchmark::State& state) {
+void FillCanvas(benchmark::State& state, RECT area) {
     BenchDemo demo;
     if (!demo.Ready()) {
         state.SkipWithError("cannot set the demo up");
         return;
     }
     CanvasContext canvas(demo);
-    const RECT whole{0, 0, canvasWidth, canvasHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     for (auto _ : state) {
-        FillRect(canvas.Handle(), &whole, white);
+        FillRect(canvas.Handle(), &area, white);
     }
 }
-BENCHMARK(BM_FillCanvas)->Name("FillRect/canvas");
-
-void BM_FillCanvasOffset(benchmark::State& state) {
-    BenchDemo demo;
-    if (!demo.Ready()) {
-        state.SkipWithError("cannot set the demo up");
-        return;
-    }
-    CanvasContext canvas(demo);
-    const RECT allButTheFirstColumn{1, 0, canvasWidth, canvasHeight};
-    const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    for (auto _ : state) {
-        FillRect(canvas.Handle(), &allButTheFirstColumn, white);
-    }
-}
-BENCHMARK(BM_FillCanvasOffset)->Name("FillRect/canvas-offset");
+BENCHMARK_CAPTURE(FillCanvas, whole, RECT{0, 0, canvasWidth, canvasHeight})
+    ->Name("FillRect/canvas");
+BENCHMARK_CAPTURE(FillCanvas, allButTheFirstColumn, RECT{1, 0, canvasWidth, canvasHeight})
+    ->Name("FillRect/canvas-offset");
 
 enum class CrossesContext { Alone, TwoInTurn, Clipped };
 

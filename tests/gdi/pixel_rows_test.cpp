@@ -17,7 +17,7 @@ constexpr std::uint8_t guard = 0xA5;
 TEST(PixelRowsTest, TheFillWritesEachPixelAndNothingBesideAtEveryAlignment) {
     constexpr std::uint32_t rgb = 0x123456;
     for (int offset = 0; offset < 16; ++offset) {
-        for (const int count : {0, 1, 5, 15, 16, 17, 21, 32, 33, 100, 785}) {
+        for (const int count : {0, 1, 5, 6, 7, 15, 16, 17, 21, 32, 33, 100, 785}) {
             SCOPED_TRACE(testing::Message() << "offset " << offset << ", " << count << " pixels");
             std::vector<std::uint8_t> memory(static_cast<std::size_t>(count) * 3 + 64, guard);
             // The vector's memory is at least 16-byte aligned, so the offset is the row's.

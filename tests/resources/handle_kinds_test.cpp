@@ -7,15 +7,20 @@
 
 namespace {
 
-TEST(HandleKindsTest, AHandleOfOneKindIsRefusedByTheCallsOfEveryOtherKind) {
+// A window of a class of its own that leaves every message to DefWindowProcA.
+HWND CreatePlainWindow(const char* className) {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "HandleKinds";
+    windowClass.lpszClassName = className;
     RegisterClassExA(&windowClass);
-    const HWND window = CreateWindowExA(0, "HandleKinds", "kinds", WS_SYSMENU, 0, 0, 100, 100,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    return CreateWindowExA(0, className, "kinds", WS_SYSMENU, 0, 0, 100, 100, nullptr, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
+TEST(HandleKindsTest, AHandleOfOneKindIsRefusedByTheCallsOfEveryOtherKind) {
+    const HWND window = CreatePlainWindow("HandleKinds");
     const HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
     const HDC dc = CreateCompatibleDC(nullptr);
     const HMENU menu = CreateMenu();
@@ -72,14 +77,7 @@ TEST(HandleKindsTest, AHandleOfOneKindIsRefusedByTheCallsOfEveryOtherKind) {
 }
 
 TEST(HandleKindsTest, HandlesKeptInADwordOrALongNameTheSameObjects) {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "HandleTruncation";
-    RegisterClassExA(&windowClass);
-    const HWND window = CreateWindowExA(0, "HandleTruncation", "kept", WS_SYSMENU, 0, 0, 100, 100,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HWND window = CreatePlainWindow("HandleTruncation");
     const HDC dc = CreateCompatibleDC(nullptr);
     const HMENU menu = CreateMenu();
     ASSERT_NE(window, nullptr);

@@ -20,15 +20,25 @@ typedef std::uint8_t Bytes16 __attribute__((vector_size(vectorBytes), may_alias)
 } // namespace
 
 void FillBgr24Row(std::uint8_t* row, int count, std::uint32_t rgb) {
+    const auto blue = static_cast<std::uint8_t>(rgb);
+    const auto green = static_cast<std::uint8_t>(rgb >> 8);
+    const auto red = static_cast<std::uint8_t>(rgb >> 16);
+    // Short runs, such as the sides of an outline, a pixel at a time.
+    if (count < 6) {
+        for (int i = 0; i < count; ++i, row += 3) {
+            row[0] = blue;
+            row[1] = green;
+            row[2] = red;
+        }
+        return;
+    }
     const std::size_t bytes = static_cast<std::size_t>(count) * 3;
     // The pattern from each of its three phases: phase p's vector is read from p on.
     std::uint8_t pattern[vectorBytes + 2];
-    for (std::size_t i = 0; i < sizeof pattern; ++i) {
-        pattern[i] = static_cast<std::uint8_t>(rgb >> (8 * (i % 3)));
-    }
-    if (bytes < vectorBytes) {
-        std::memcpy(row, pattern, bytes);
-        return;
+    for (std::size_t i = 0; i < sizeof pattern; i += 3) {
+        pattern[i] = blue;
+        pattern[i + 1] = green;
+        pattern[i + 2] = red;
     }
     Bytes16 phases[3];
     for (std::size_t phase = 0; phase < 3; ++phase) {
