@@ -33,6 +33,25 @@ struct LastPixelContext {
 };
 thread_local LastPixelContext lastPixelContext;
 
+// SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
+// context remembered when it is a memory context.
+[[gnu::noinline]] BOOL SetPixelVLookingUp(HDC dc, int x, int y, COLORREF colour) {
+    const std::uint64_t changes = objectChanges.load(std::memory_order_relaxed);
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    if (context->target == DeviceContext::Target::Memory) {
+        lastPixelContext = LastPixelContext{dc, context, changes};
+    }
+    const std::int64_t pixelX = context->PixelX(x);
+    const std::int64_t pixelY = context->PixelY(y);
+    if (context->MayDraw(pixelX, pixelY)) {
+        raster::PutPixel(context->Pixels(), pixelX, pixelY, RgbFromColorRef(colour));
+    }
+    return TRUE;
+}
+
 raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
     raster::LinePattern pattern;
     if (pen.logPen.lopnStyle == PS_DASH) {
@@ -142,25 +161,17 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     // Thousands of calls a frame go to one memory context: while no GDI object has been deleted,
     // released or selected since, the last one this thread drew into is known by its handle.
-    // Origins and clip are read from the context on every call, as on the full path.
-    LastPixelContext& last = lastPixelContext;
-    const std::uint64_t changes = objectChanges.load(std::memory_order_relaxed);
-    DeviceContext* context = last.context;
-    if (dc != last.handle || changes != last.changes) [[unlikely]] {
-        context = Resolve<DeviceContext>(dc);
-        if (context == nullptr) {
-            return FALSE;
-        }
-        if (context->target == DeviceContext::Target::Memory) {
-            last = LastPixelContext{dc, context, changes};
-        }
+    // Origins are read from the context on every call, as on the full path; a clipped context
+    // takes the full path.
+    const LastPixelContext& last = lastPixelContext;
+    if (dc == last.handle && objectChanges.load(std::memory_order_relaxed) == last.changes &&
+        !last.context->clipped) [[likely]] {
+        const DeviceContext& context = *last.context;
+        raster::PutPixel(context.bitmapPixels, context.PixelX(x), context.PixelY(y),
+                         RgbFromColorRef(colour));
+        return TRUE;
     }
-    const std::int64_t pixelX = context->PixelX(x);
-    const std::int64_t pixelY = context->PixelY(y);
-    if (context->MayDraw(pixelX, pixelY)) {
-        raster::PutPixel(context->Pixels(), pixelX, pixelY, RgbFromColorRef(colour));
-    }
-    return TRUE;
+    return SetPixelVLookingUp(dc, x, y, colour);
 }
 
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
