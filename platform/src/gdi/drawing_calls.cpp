@@ -1,4 +1,5 @@
 // FillRect, Rectangle, the pixel calls, lines, PatBlt and BitBlt.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/raster.h"
@@ -35,7 +36,7 @@ thread_local LastPixelContext lastPixelContext;
 
 // SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
 // context remembered when it is a memory context.
-[[gnu::noinline]] BOOL SetPixelVLookingUp(HDC dc, int x, int y, COLORREF colour) {
+[[gnu::noinline]] BOOL SetPixelVLookingUp(HDC dc, int x, int y, COLORREF colour) try {
     const std::uint64_t changes = objectChanges.load(std::memory_order_relaxed);
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
@@ -51,6 +52,7 @@ thread_local LastPixelContext lastPixelContext;
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
     raster::LinePattern pattern;
@@ -102,7 +104,7 @@ void DrawOutline(const DeviceContext& context, const raster::PixelTarget& pixels
 
 } // namespace
 
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -125,8 +127,9 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     }
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -157,6 +160,7 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     // Thousands of calls a frame go to one memory context: while no GDI object has been deleted,
@@ -174,7 +178,7 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     return SetPixelVLookingUp(dc, x, y, colour);
 }
 
-COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return CLR_INVALID;
@@ -191,8 +195,9 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
     }
     return raster::ColorRefFromRgb(stored);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return CLR_INVALID;
@@ -207,8 +212,9 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
     }
     return raster::ColorRefFromRgb(stored);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -219,8 +225,9 @@ BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
     context->position = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI LineTo(HDC dc, int x, int y) {
+BOOL WINAPI LineTo(HDC dc, int x, int y) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -239,8 +246,9 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     context->position = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -269,9 +277,10 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
                    [&](const Extent& clip) { raster::Transfer(pixels, clip, nullptr, transfer); });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                   int sourceY, DWORD rop) {
+                   int sourceY, DWORD rop) try {
     DeviceContext* target = Resolve<DeviceContext>(destination);
     if (target == nullptr) {
         return FALSE;
@@ -315,6 +324,7 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GdiFlush(void) {
     // Drawing reaches the pixels before each call returns; nothing is batched.

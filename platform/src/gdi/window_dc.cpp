@@ -1,9 +1,14 @@
 // GetDC and ReleaseDC: contexts that draw into a window's client surface, or the screen's.
+#include "gdi/window_dc.h"
+
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "user/coordinate_mapping.h"
 #include "user/window_surface.h"
 #include "user/wrapping_arithmetic.h"
+
+#include <new>
 
 using namespace win32::gdi;
 
@@ -27,15 +32,38 @@ HDC WindowContext(HWND window, POINT pixelsOrigin) {
 
 } // namespace
 
-HDC WINAPI GetDC(HWND window) {
+namespace win32::gdi {
+
+bool LimitToPaintRegion(HDC dc, const Region& clientRegion) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr || context->target != DeviceContext::Target::Window) {
+        return true;
+    }
+    try {
+        context->paintRegion = clientRegion;
+        context->UpdateClip();
+    } catch (const std::bad_alloc&) {
+        // Left clipped to nothing: a context that could not be limited draws nowhere.
+        context->paintRegion.reset();
+        context->clipped = true;
+        context->clipBoxes.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace win32::gdi
+
+HDC WINAPI GetDC(HWND window) try {
     if (window == nullptr) {
         return static_cast<HDC>(
             Objects().Insert(std::make_unique<DeviceContext>(DeviceContext::Target::Screen)));
     }
     return WindowContext(window, POINT{0, 0});
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HDC WINAPI GetWindowDC(HWND window) {
+HDC WINAPI GetWindowDC(HWND window) try {
     if (window == nullptr) {
         return GetDC(nullptr);
     }
@@ -45,6 +73,7 @@ HDC WINAPI GetWindowDC(HWND window) {
     }
     return WindowContext(window, placement.offsetInWindow);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HWND WINAPI WindowFromDC(HDC dc) {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
@@ -75,7 +104,7 @@ BOOL WINAPI GetDCOrgEx(HDC dc, LPPOINT origin) {
     return TRUE;
 }
 
-int WINAPI ReleaseDC(HWND window, HDC dc) {
+int WINAPI ReleaseDC(HWND window, HDC dc) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -89,3 +118,4 @@ int WINAPI ReleaseDC(HWND window, HDC dc) {
     Objects().Erase(dc);
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
