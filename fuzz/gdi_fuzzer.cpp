@@ -560,7 +560,16 @@ void DrawAction(Session& session) {
         const int x = AnyCoordinate(in);
         const int y = AnyCoordinate(in);
         if (in.Flag()) {
-            SetPixelV(dc, x, y, AnyColour(in));
+            // SetPixelV remembers the last context it drew into; whatever happened since, it
+            // takes the handles every other call takes, and draws what SetPixel would.
+            const COLORREF colour = AnyColour(in);
+            const bool drawn = SetPixelV(dc, x, y, colour) != FALSE;
+            const DWORD type = GetObjectType(dc);
+            FUZZ_CHECK(drawn == (type == OBJ_DC || type == OBJ_MEMDC));
+            const COLORREF read = drawn ? GetPixel(dc, x, y) : CLR_INVALID;
+            if (read != CLR_INVALID) {
+                FUZZ_CHECK(SetPixel(dc, x, y, colour) == read);
+            }
             break;
         }
         // A pixel that was set reads back as the colour SetPixel said it became.

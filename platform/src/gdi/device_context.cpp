@@ -109,10 +109,7 @@ void DeviceContext::UpdateClip() {
     clipBoxes = visible->Rectangles();
 }
 
-bool DeviceContext::MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
-    if (!clipped) {
-        return true;
-    }
+bool DeviceContext::InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const {
     for (const raster::Extent& box : clipBoxes) {
         if (pixelX >= box.left && pixelX < box.right && pixelY >= box.top && pixelY < box.bottom) {
             return true;
@@ -136,6 +133,7 @@ raster::PixelTarget DeviceContext::SurfacePixels() const {
 }
 
 HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
+    NoteObjectChange();
     GdiObject* object = Objects().Find(handle);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);

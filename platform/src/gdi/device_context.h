@@ -79,8 +79,11 @@ public:
     bool clipped = false;
     // Works the clip boxes out again; every change of either region calls it.
     void UpdateClip();
-    // Whether a pixel may be drawn, for the calls that write single pixels.
-    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const;
+    // Whether a pixel may be drawn, for the calls that write single pixels. Inline for the
+    // unclipped context, the common case of thousands of pixels a frame.
+    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
+        return !clipped || InClipBoxes(pixelX, pixelY);
+    }
 
     // The states SaveDC kept, the most recent last.
     struct SavedState;
@@ -101,6 +104,7 @@ public:
     }
 
 private:
+    bool InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const;
     raster::PixelTarget SurfacePixels() const;
 };
 

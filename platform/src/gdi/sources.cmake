@@ -13,6 +13,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/font_matcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pixel_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region_calls.cpp
