@@ -17,8 +17,9 @@ static LRESULT CALLBACK ViewerProc(HWND window, UINT message, WPARAM wParam, LPA
         HGDIOBJ original = SelectObject(source, picture);
         RECT client;
         GetClientRect(window, &client);
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, NULL); /* HALFTONE asks for the brush origin to be set after it */
+        /* Each window pixel takes the colour of one picture pixel: the picture's squares stay
+         * crisp however far it is stretched. */
+        SetStretchBltMode(dc, COLORONCOLOR);
         StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, pictureSize.bmWidth,
                    pictureSize.bmHeight, SRCCOPY);
         SelectObject(source, original);

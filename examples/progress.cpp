@@ -33,7 +33,10 @@ void PaintProgress(HWND window, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
     RECT bar{20, client.bottom / 2 - 12, client.right - 20, client.bottom / 2 + 12};
-    FrameRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    // The bar's outline: a rectangle with the black pen and no brush.
+    HGDIOBJ originalBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
+    SelectObject(dc, originalBrush);
 
     RECT done = bar;
     InflateRect(&done, -2, -2);
