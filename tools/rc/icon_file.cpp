@@ -50,18 +50,42 @@ void CheckIconFile(const std::vector<unsigned char>& bytes, const std::string& f
     }
 }
 
-std::vector<unsigned char> ReadIconFile(const std::filesystem::path& file,
-                                        const SourceLocation& where) {
+namespace {
+
+std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& file,
+                                         const SourceLocation& where, const char* kind) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        throw CompileError(where, "cannot open icon file '" + file.string() + "'");
+        throw CompileError(where, std::string("cannot open ") + kind + " file '" + file.string() +
+                                      "'");
     }
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream),
                                      std::istreambuf_iterator<char>()};
     if (stream.bad()) {
-        throw CompileError(where, "cannot read icon file '" + file.string() + "'");
+        throw CompileError(where, std::string("cannot read ") + kind + " file '" + file.string() +
+                                      "'");
     }
+    return bytes;
+}
+
+} // namespace
+
+std::vector<unsigned char> ReadIconFile(const std::filesystem::path& file,
+                                        const SourceLocation& where) {
+    std::vector<unsigned char> bytes = ReadWholeFile(file, where, "icon");
     CheckIconFile(bytes, file.filename().string(), where);
+    return bytes;
+}
+
+std::vector<unsigned char> ReadBitmapFile(const std::filesystem::path& file,
+                                          const SourceLocation& where) {
+    constexpr std::size_t fileHeaderBytes = 14;
+    std::vector<unsigned char> bytes = ReadWholeFile(file, where, "bitmap");
+    if (bytes.size() <= fileHeaderBytes || bytes[0] != 'B' || bytes[1] != 'M') {
+        throw CompileError(where, "bitmap file '" + file.filename().string() +
+                                      "' does not begin with a bitmap file header");
+    }
+    bytes.erase(bytes.begin(), bytes.begin() + fileHeaderBytes);
     return bytes;
 }
 
