@@ -13,6 +13,8 @@ using namespace win32::gdi;
 
 namespace {
 
+// BITMAPV5HEADER's length, the longest header there is.
+constexpr DWORD longestHeaderBytes = 124;
 constexpr std::uint32_t masks565[3] = {0xF800, 0x07E0, 0x001F};
 constexpr std::uint32_t masks888[3] = {0xFF0000, 0x00FF00, 0x0000FF};
 
@@ -72,7 +74,9 @@ int WINAPI GetDIBits(HDC dc, HBITMAP handle, UINT start, UINT lines, LPVOID bits
     if (bitmap == nullptr) {
         return 0;
     }
-    if (info == nullptr || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) {
+    // The colour table is written after the header, so its length must be one there is.
+    if (info == nullptr || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) ||
+        info->bmiHeader.biSize > longestHeaderBytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }

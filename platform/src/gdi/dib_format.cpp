@@ -13,6 +13,8 @@ namespace {
 using raster::Rgb;
 
 constexpr std::size_t headerBytes = sizeof(BITMAPINFOHEADER);
+// The longest header there is (BITMAPV5HEADER); a longer one is no header.
+constexpr std::size_t longestHeaderBytes = 124;
 constexpr std::size_t maskBytes = 3 * sizeof(DWORD);
 
 constexpr std::uint32_t defaultMasks16[3] = {0x7C00, 0x03E0, 0x001F};
@@ -190,7 +192,8 @@ std::optional<DibFormat> ReadDibFormat(const BITMAPINFO* info, UINT usage, DWORD
         return std::nullopt;
     }
     const BITMAPINFOHEADER& header = info->bmiHeader;
-    if (header.biSize < headerBytes || (infoBytes.has_value() && header.biSize > *infoBytes) ||
+    if (header.biSize < headerBytes || header.biSize > longestHeaderBytes ||
+        (infoBytes.has_value() && header.biSize > *infoBytes) ||
         header.biPlanes != 1) {
         return std::nullopt;
     }

@@ -40,7 +40,8 @@ struct DibFormat {
 // The bytes of the header, masks and colour table a format's BITMAPINFO takes.
 std::size_t InfoBytes(const DibFormat& format);
 
-// The format of `info`, or nothing with `error` set: a header shorter than BITMAPINFOHEADER,
+// The format of `info`, or nothing with `error` set: a header shorter than BITMAPINFOHEADER or
+// longer than BITMAPV5HEADER,
 // planes other than 1, an unknown bit count or compression, BI_BITFIELDS at depths other than
 // 16 and 32 or with masks whose bits are not contiguous, a width not positive, a height of 0,
 // a colour table larger than the depth allows, or an image larger than a bitmap may be.
