@@ -29,8 +29,7 @@ void ReadEveryPixel(const win32::gdi::PackedDib& dib, std::span<const std::uint8
 
 void DrawSmall(const win32::gdi::PackedDib& dib) {
     HDC dc = CreateCompatibleDC(nullptr);
-    const BITMAPINFO canvasInfo{{sizeof(BITMAPINFOHEADER), 8, 8, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
-                                {}};
+    const BITMAPINFO canvasInfo{{sizeof(BITMAPINFOHEADER), 8, 8, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
     HBITMAP canvas = CreateDIBSection(nullptr, &canvasInfo, DIB_RGB_COLORS, nullptr, nullptr, 0);
     HGDIOBJ previous = SelectObject(dc, canvas);
     SetStretchBltMode(dc, HALFTONE);

@@ -679,9 +679,9 @@ void DibTransferAction(Session& session) {
     }
     case 2: {
         const AnyDib dib = MakeAnyDib(in);
-        SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height),
-                          sourceX, sourceY, in.Integer<UINT>(), in.Integer<UINT>(),
-                          dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
+        SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), sourceX,
+                          sourceY, in.Integer<UINT>(), in.Integer<UINT>(), dib.bits.data(),
+                          dib.Info(), DIB_RGB_COLORS);
         break;
     }
     case 3: {
@@ -696,9 +696,9 @@ void DibTransferAction(Session& session) {
         }
         // The layer writes the bits of the size the header gives, up to the bitmap's height
         // when the bits are not asked for.
-        const bool fits = dib.bits.size() > 16 &&
-                          PixelBytes(dib.info.header.biWidth, dib.info.header.biHeight,
-                                     dib.info.header.biBitCount) < dib.bits.size();
+        const bool fits =
+            dib.bits.size() > 16 && PixelBytes(dib.info.header.biWidth, dib.info.header.biHeight,
+                                               dib.info.header.biBitCount) < dib.bits.size();
         GetDIBits(dc, bitmap, start, lines, fits && in.Flag() ? dib.bits.data() : nullptr,
                   dib.Info(), DIB_RGB_COLORS);
         break;
@@ -711,8 +711,8 @@ void DibTransferAction(Session& session) {
         break;
     }
     case 5:
-        TransparentBlt(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX,
-                       sourceY, sourceWidth, sourceHeight, AnyColour(in));
+        TransparentBlt(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX, sourceY,
+                       sourceWidth, sourceHeight, AnyColour(in));
         break;
     case 6:
         AlphaBlend(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX, sourceY,
@@ -721,16 +721,17 @@ void DibTransferAction(Session& session) {
     case 7: {
         const LONG across = in.Flag() ? in.InRange<LONG>(-2, 40) : in.Integer<LONG>();
         const UINT bitCount = in.Flag() ? in.OneOf<UINT>({1, 8, 24, 32}) : in.Integer<UINT>();
-        const LONG down = ShrunkHeight(across, in.Flag() ? in.InRange<LONG>(-2, 40)
-                                                         : in.Integer<LONG>(),
-                                       static_cast<WORD>(bitCount > 32 ? 32 : bitCount));
+        const LONG down =
+            ShrunkHeight(across, in.Flag() ? in.InRange<LONG>(-2, 40) : in.Integer<LONG>(),
+                         static_cast<WORD>(bitCount > 32 ? 32 : bitCount));
         // Rows of whole words, as the bits of a device-dependent bitmap are.
         std::vector<std::uint8_t> bits(
             static_cast<std::size_t>(PixelBytes(across, down, 32)) <= allocatedBytesLimit
                 ? static_cast<std::size_t>(PixelBytes(across, down, 32)) + 1
                 : 0);
-        const HBITMAP made = CreateBitmap(across, down, in.Flag() ? 1 : in.Integer<UINT>(),
-                                          bitCount, bits.empty() || in.Flag() ? nullptr : bits.data());
+        const HBITMAP made =
+            CreateBitmap(across, down, in.Flag() ? 1 : in.Integer<UINT>(), bitCount,
+                         bits.empty() || in.Flag() ? nullptr : bits.data());
         session.handles.Add(HandleKind::GdiObject, made);
         break;
     }

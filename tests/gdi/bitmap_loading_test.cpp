@@ -79,8 +79,8 @@ TEST_F(BitmapLoadingTest, LoadsAFileAsTheKindOfBitmapAskedFor) {
               (std::vector<std::uint32_t>{0x00FF00, 0x00FF00, 0xFFFFFF, 0xFFFFFF, 0xFF0000,
                                           0xFF0000, 0x0000FF, 0x0000FF}));
     DeleteObject(stretched);
-    auto* ownSize = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
-                                                    LR_LOADFROMFILE | LR_DEFAULTSIZE));
+    auto* ownSize = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
     BITMAP plain{};
     GetObjectA(ownSize, sizeof(plain), &plain);
     EXPECT_EQ(plain.bmWidth, 2);
@@ -112,8 +112,7 @@ TEST_F(BitmapLoadingTest, DamagedFilesAreRefused) {
          ERROR_INVALID_DATA},
         {"header size past the file", [](auto& b) { Put<std::uint32_t>(b, 14, 0xFFFFFFF0); },
          ERROR_INVALID_DATA},
-        {"header too short", [](auto& b) { Put<std::uint32_t>(b, 14, 12); },
-         ERROR_INVALID_DATA},
+        {"header too short", [](auto& b) { Put<std::uint32_t>(b, 14, 12); }, ERROR_INVALID_DATA},
         {"overflowing size",
          [](auto& b) {
              Put<std::int32_t>(b, 18, 0x7FFFFFFF);
@@ -122,8 +121,7 @@ TEST_F(BitmapLoadingTest, DamagedFilesAreRefused) {
          ERROR_INVALID_DATA},
         {"zero width", [](auto& b) { Put<std::int32_t>(b, 18, 0); }, ERROR_INVALID_DATA},
         {"bad bit count", [](auto& b) { Put<std::uint16_t>(b, 28, 3); }, ERROR_INVALID_DATA},
-        {"unknown compression", [](auto& b) { Put<std::uint32_t>(b, 30, 77); },
-         ERROR_INVALID_DATA},
+        {"unknown compression", [](auto& b) { Put<std::uint32_t>(b, 30, 77); }, ERROR_INVALID_DATA},
         {"RLE", [](auto& b) { Put<std::uint16_t>(b, 28, 8), Put<std::uint32_t>(b, 30, BI_RLE8); },
          ERROR_NOT_SUPPORTED},
         {"palette past the file",
@@ -139,9 +137,9 @@ TEST_F(BitmapLoadingTest, DamagedFilesAreRefused) {
         test.spoil(bytes);
         const std::string path = Write("damaged", bytes);
         EXPECT_EQ(ErrorOf([&] {
-                      EXPECT_EQ(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
-                                           LR_LOADFROMFILE),
-                                nullptr);
+                      EXPECT_EQ(
+                          LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE),
+                          nullptr);
                   }),
                   test.error);
     }

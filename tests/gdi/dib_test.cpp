@@ -64,14 +64,14 @@ TEST_F(DibTest, EveryDepthRoundTripsAndStoresPixelsWhereTheLayoutSays) {
             const std::uint32_t colours[] = {red, lime, blue, yellow, black};
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    const std::uint32_t colour =
-                        depth.bitCount == 1 ? ((x + y) % 2 == 0 ? white : black)
-                                            : colours[(x + y) % 5];
+                    const std::uint32_t colour = depth.bitCount == 1
+                                                     ? ((x + y) % 2 == 0 ? white : black)
+                                                     : colours[(x + y) % 5];
                     drawn.bits[y * width + x] = colour;
                 }
             }
-            InfoWithTable info = InfoFor(width, topDown ? -height : height, depth.bitCount,
-                                         depth.compression);
+            InfoWithTable info =
+                InfoFor(width, topDown ? -height : height, depth.bitCount, depth.compression);
             const std::size_t stride = (width * depth.bitCount + 31) / 32 * 4;
             std::vector<std::uint8_t> bits(stride * height, 0xEE);
             ASSERT_EQ(GetDIBits(drawn.dc, drawn.bitmap, 0, height, bits.data(), info.Info(),
@@ -81,9 +81,8 @@ TEST_F(DibTest, EveryDepthRoundTripsAndStoresPixelsWhereTheLayoutSays) {
             const std::size_t topScan = topDown ? 0 : height - 1;
             EXPECT_EQ(std::vector<std::uint8_t>(
                           bits.begin() + static_cast<std::ptrdiff_t>(topScan * stride),
-                          bits.begin() +
-                              static_cast<std::ptrdiff_t>(topScan * stride +
-                                                          depth.topRowStart.size())),
+                          bits.begin() + static_cast<std::ptrdiff_t>(topScan * stride +
+                                                                     depth.topRowStart.size())),
                       depth.topRowStart);
 
             Canvas copy(width, height, 0x123456);
@@ -130,18 +129,15 @@ TEST_F(DibTest, ScanRangesCountInTheOrderOfTheMemory) {
     const std::uint32_t scans[2] = {red, blue};
     InfoWithTable bottomUp = InfoFor(1, 4, 32);
     // Scans 1 and 2 of a bottom-up DIB are rows 2 and 1 from the top.
-    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 1, 2, scans, bottomUp.Info(), DIB_RGB_COLORS),
-              2);
+    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 1, 2, scans, bottomUp.Info(), DIB_RGB_COLORS), 2);
     EXPECT_EQ(canvas.At(0, 0), white);
     EXPECT_EQ(canvas.At(0, 1), blue);
     EXPECT_EQ(canvas.At(0, 2), red);
     EXPECT_EQ(canvas.At(0, 3), white);
     // Only the scans that exist are set; none past the end.
-    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 3, 5, scans, bottomUp.Info(), DIB_RGB_COLORS),
-              1);
+    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 3, 5, scans, bottomUp.Info(), DIB_RGB_COLORS), 1);
     EXPECT_EQ(canvas.At(0, 0), red);
-    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 4, 1, scans, bottomUp.Info(), DIB_RGB_COLORS),
-              0);
+    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 4, 1, scans, bottomUp.Info(), DIB_RGB_COLORS), 0);
 
     InfoWithTable topDown = InfoFor(1, -4, 32);
     std::uint32_t read[2] = {};
@@ -156,8 +152,7 @@ TEST_F(DibTest, TheHeaderOnlyQuery) {
     InfoWithTable info{};
     info.header.biSize = sizeof(BITMAPINFOHEADER);
     info.table[0] = 0xCAFE;
-    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, info.Info(), DIB_RGB_COLORS),
-              0);
+    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, info.Info(), DIB_RGB_COLORS), 0);
     EXPECT_EQ(info.header.biWidth, 5);
     EXPECT_EQ(info.header.biHeight, 3);
     EXPECT_EQ(info.header.biBitCount, 32);
@@ -167,12 +162,10 @@ TEST_F(DibTest, TheHeaderOnlyQuery) {
 
     // A bit count asked for: the size such bits take, and the table for it.
     info.header.biBitCount = 24;
-    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, info.Info(), DIB_RGB_COLORS),
-              0);
+    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, info.Info(), DIB_RGB_COLORS), 0);
     EXPECT_EQ(info.header.biSizeImage, 16u * 3);
     info.header.biBitCount = 1;
-    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, info.Info(), DIB_RGB_COLORS),
-              0);
+    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, info.Info(), DIB_RGB_COLORS), 0);
     EXPECT_EQ(info.header.biSizeImage, 4u * 3);
     EXPECT_EQ(info.table[0], black);
     EXPECT_EQ(info.table[1], white);
@@ -202,8 +195,8 @@ TEST_F(DibTest, BadInfoIsRefusedWithItsError) {
         {"zero height", [](BITMAPINFOHEADER& h) { h.biHeight = 0; }, ERROR_INVALID_PARAMETER},
         {"overflowing size", [](BITMAPINFOHEADER& h) { h.biWidth = h.biHeight = 0x7FFFFFFF; },
          ERROR_NOT_ENOUGH_MEMORY},
-        {"table past the depth",
-         [](BITMAPINFOHEADER& h) { h.biBitCount = 1, h.biClrUsed = 3; }, ERROR_INVALID_PARAMETER},
+        {"table past the depth", [](BITMAPINFOHEADER& h) { h.biBitCount = 1, h.biClrUsed = 3; },
+         ERROR_INVALID_PARAMETER},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -227,10 +220,9 @@ TEST_F(DibTest, BadInfoIsRefusedWithItsError) {
                   SetDIBits(canvas.dc, canvas.bitmap, 0, 2, nullptr, good.Info(), DIB_RGB_COLORS);
               }),
               static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-    EXPECT_EQ(ErrorOf([&] {
-                  SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits, nullptr, DIB_RGB_COLORS);
-              }),
-              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(
+        ErrorOf([&] { SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits, nullptr, DIB_RGB_COLORS); }),
+        static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     // Handles of the wrong kind.
     EXPECT_EQ(ErrorOf([&] {
                   EXPECT_EQ(GetDIBits(canvas.dc, reinterpret_cast<HBITMAP>(canvas.dc), 0, 2,
@@ -307,17 +299,19 @@ TEST_F(DibTest, CreateBitmapRefusesWhatItCannotMake) {
         DWORD error;
     };
     const Case cases[] = {
-        {-1, 4, 1, 32, ERROR_INVALID_PARAMETER},  {4, -1, 1, 32, ERROR_INVALID_PARAMETER},
-        {4, 4, 2, 1, ERROR_INVALID_PARAMETER},    {4, 4, 1, 33, ERROR_INVALID_PARAMETER},
-        {4, 4, 1, 8, ERROR_NOT_SUPPORTED},        {0x7FFFFFFF, 0x7FFFFFFF, 1, 32,
-                                                    ERROR_NOT_ENOUGH_MEMORY},
+        {-1, 4, 1, 32, ERROR_INVALID_PARAMETER},
+        {4, -1, 1, 32, ERROR_INVALID_PARAMETER},
+        {4, 4, 2, 1, ERROR_INVALID_PARAMETER},
+        {4, 4, 1, 33, ERROR_INVALID_PARAMETER},
+        {4, 4, 1, 8, ERROR_NOT_SUPPORTED},
+        {0x7FFFFFFF, 0x7FFFFFFF, 1, 32, ERROR_NOT_ENOUGH_MEMORY},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.width << "x" << test.height << " " << test.bits);
         EXPECT_EQ(ErrorOf([&] {
-                      EXPECT_EQ(CreateBitmap(test.width, test.height, test.planes, test.bits,
-                                             nullptr),
-                                nullptr);
+                      EXPECT_EQ(
+                          CreateBitmap(test.width, test.height, test.planes, test.bits, nullptr),
+                          nullptr);
                   }),
                   test.error);
     }
@@ -381,8 +375,7 @@ TEST_F(DibTest, GetObjectFillsADibSectionWhenThereIsRoom) {
     EXPECT_EQ(description.dsBmih.biBitCount, 24);
     EXPECT_EQ(description.dsBmih.biSizeImage, 24u);
     // A BITMAP's room gets a BITMAP.
-    EXPECT_EQ(GetObjectA(section, sizeof(BITMAP), &description),
-              static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(GetObjectA(section, sizeof(BITMAP), &description), static_cast<int>(sizeof(BITMAP)));
     DeleteObject(section);
 }
 

@@ -41,8 +41,8 @@ TEST_F(MaskedTransferTest, MaskBltChoosesTheOperationByTheMask) {
 
     Canvas colourMask(3, 1);
     EXPECT_EQ(ErrorOf([&] {
-                  EXPECT_FALSE(MaskBlt(target.dc, 0, 0, 3, 1, source.dc, 0, 0, colourMask.bitmap,
-                                       0, 0, SRCCOPY));
+                  EXPECT_FALSE(MaskBlt(target.dc, 0, 0, 3, 1, source.dc, 0, 0, colourMask.bitmap, 0,
+                                       0, SRCCOPY));
               }),
               static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     DeleteObject(mask);

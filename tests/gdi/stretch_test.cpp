@@ -53,8 +53,8 @@ TEST_F(StretchTest, ExtentsOfDifferentSignsMirror) {
     Canvas source(3, 1);
     Paint(source, {red, lime, blue});
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.x << ", " << test.width << " from "
-                                        << test.sourceX << ", " << test.sourceWidth);
+        SCOPED_TRACE(testing::Message() << test.x << ", " << test.width << " from " << test.sourceX
+                                        << ", " << test.sourceWidth);
         Canvas target(static_cast<int>(test.row.size()), 1, black);
         EXPECT_TRUE(StretchBlt(target.dc, test.x, 0, test.width, 1, source.dc, test.sourceX, 0,
                                test.sourceWidth, 1, SRCCOPY));
@@ -133,23 +133,20 @@ TEST_F(StretchTest, DibsAreDrawnFromTheirBottomRowUp) {
     const std::uint32_t scans[4] = {red, blue, lime, black};
     const BITMAPINFO info = DibInfo(2, 2, 32);
     Canvas target(4, 4, white);
-    EXPECT_EQ(StretchDIBits(target.dc, 0, 0, 4, 4, 0, 0, 2, 2, scans, &info, DIB_RGB_COLORS,
-                            SRCCOPY),
-              2);
+    EXPECT_EQ(
+        StretchDIBits(target.dc, 0, 0, 4, 4, 0, 0, 2, 2, scans, &info, DIB_RGB_COLORS, SRCCOPY), 2);
     EXPECT_EQ(Row(target, 0), (std::vector<std::uint32_t>{lime, lime, black, black}));
     EXPECT_EQ(Row(target, 3), (std::vector<std::uint32_t>{red, red, blue, blue}));
 
     // The source y counts from the bottom: row 0 of a 1-row source rectangle is scan 0.
     Canvas one(1, 1);
-    EXPECT_EQ(StretchDIBits(one.dc, 0, 0, 1, 1, 1, 0, 1, 1, scans, &info, DIB_RGB_COLORS,
-                            SRCCOPY),
+    EXPECT_EQ(StretchDIBits(one.dc, 0, 0, 1, 1, 1, 0, 1, 1, scans, &info, DIB_RGB_COLORS, SRCCOPY),
               1);
     EXPECT_EQ(one.At(0, 0), blue);
 
     // SetDIBitsToDevice with a band of one scan: only that scan's row is drawn.
     Canvas band(2, 2, white);
-    EXPECT_EQ(SetDIBitsToDevice(band.dc, 0, 0, 2, 2, 0, 0, 1, 1, scans + 2, &info,
-                                DIB_RGB_COLORS),
+    EXPECT_EQ(SetDIBitsToDevice(band.dc, 0, 0, 2, 2, 0, 0, 1, 1, scans + 2, &info, DIB_RGB_COLORS),
               1);
     EXPECT_EQ(Row(band, 0), (std::vector<std::uint32_t>{lime, black}));
     EXPECT_EQ(Row(band, 1), (std::vector<std::uint32_t>{white, white}));

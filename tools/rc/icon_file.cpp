@@ -56,14 +56,14 @@ std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& file,
                                          const SourceLocation& where, const char* kind) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        throw CompileError(where, std::string("cannot open ") + kind + " file '" + file.string() +
-                                      "'");
+        throw CompileError(where,
+                           std::string("cannot open ") + kind + " file '" + file.string() + "'");
     }
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream),
                                      std::istreambuf_iterator<char>()};
     if (stream.bad()) {
-        throw CompileError(where, std::string("cannot read ") + kind + " file '" + file.string() +
-                                      "'");
+        throw CompileError(where,
+                           std::string("cannot read ") + kind + " file '" + file.string() + "'");
     }
     return bytes;
 }

@@ -55,8 +55,7 @@ public:
         const std::string strings = WriteStrings(script);
         const std::string dialogs = WriteDialogs(script);
         const std::string icons = WriteFileResources(script.icons, "icon", "IconResource");
-        const std::string bitmaps =
-            WriteFileResources(script.bitmaps, "bitmap", "BitmapResource");
+        const std::string bitmaps = WriteFileResources(script.bitmaps, "bitmap", "BitmapResource");
         out << "const win32res::ResourceTable table = {\n"
             << "    " << menus << ", " << script.menus.size() << ",\n"
             << "    " << accelerators << ", " << script.accelerators.size() << ",\n"

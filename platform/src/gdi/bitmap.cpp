@@ -67,11 +67,10 @@ BITMAP Bitmap::Description() const {
     description.bmHeight = height;
     // A DIB section's rows are its memory's; a device-dependent bitmap reports its rows as
     // packed bits in whole 16-bit words.
-    description.bmWidthBytes = dibSection ? static_cast<LONG>(stride)
-                                          : static_cast<LONG>((static_cast<std::int64_t>(width) *
-                                                                   bitsPerPixel +
-                                                               15) /
-                                                              16 * 2);
+    description.bmWidthBytes =
+        dibSection
+            ? static_cast<LONG>(stride)
+            : static_cast<LONG>((static_cast<std::int64_t>(width) * bitsPerPixel + 15) / 16 * 2);
     description.bmPlanes = 1;
     description.bmBitsPixel = static_cast<WORD>(bitsPerPixel);
     description.bmBits = dibSection ? storage.get() : nullptr;

@@ -42,8 +42,9 @@ std::optional<PackedDib> ReadInfo(std::span<const std::uint8_t> info, DWORD& err
         after += 3 * sizeof(DWORD);
     }
     // Deeper pixels may still carry a table, meant for palette devices, before them.
-    const std::uint64_t colours =
-        format->bitCount <= 8 ? format->colours.size() : static_cast<std::uint64_t>(header.biClrUsed);
+    const std::uint64_t colours = format->bitCount <= 8
+                                      ? format->colours.size()
+                                      : static_cast<std::uint64_t>(header.biClrUsed);
     after += colours * sizeof(RGBQUAD);
     if (after > info.size()) {
         return std::nullopt;

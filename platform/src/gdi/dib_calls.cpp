@@ -41,8 +41,8 @@ std::optional<DibFormat> OutputFormat(const BITMAPINFOHEADER& header, const Bitm
     const int width = sizeFromBitmap ? description.bmWidth : header.biWidth;
     const bool topDown = header.biHeight < 0;
     const std::int64_t height =
-        sizeFromBitmap ? description.bmHeight : (topDown ? -static_cast<std::int64_t>(header.biHeight)
-                                                         : header.biHeight);
+        sizeFromBitmap ? description.bmHeight
+                       : (topDown ? -static_cast<std::int64_t>(header.biHeight) : header.biHeight);
     if (width <= 0 || height <= 0 || height > INT32_MAX) {
         return std::nullopt;
     }
@@ -65,8 +65,8 @@ UINT ScanCount(UINT start, UINT lines, int height) {
 
 } // namespace
 
-int WINAPI GetDIBits(HDC dc, HBITMAP handle, UINT start, UINT lines, LPVOID bits,
-                     LPBITMAPINFO info, UINT usage) {
+int WINAPI GetDIBits(HDC dc, HBITMAP handle, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info,
+                     UINT usage) {
     if (Resolve<DeviceContext>(dc) == nullptr) {
         return 0;
     }
@@ -150,8 +150,8 @@ int WINAPI SetDIBits(HDC dc, HBITMAP handle, UINT start, UINT lines, const void*
     return static_cast<int>(count);
 }
 
-HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init,
-                              const void* bits, const BITMAPINFO* info, UINT usage) {
+HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                              const BITMAPINFO* info, UINT usage) {
     if (header == nullptr || header->biWidth <= 0 || header->biHeight == 0 ||
         header->biHeight == INT32_MIN) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -165,8 +165,8 @@ HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init
     } else {
         std::unique_ptr<Bitmap> bitmap =
             Bitmap::Create(header->biWidth, height, 32, Bitmap::Layout::TopDown, false);
-        handle = bitmap != nullptr ? static_cast<HBITMAP>(Objects().Insert(std::move(bitmap)))
-                                   : nullptr;
+        handle =
+            bitmap != nullptr ? static_cast<HBITMAP>(Objects().Insert(std::move(bitmap))) : nullptr;
     }
     if (handle == nullptr || (init & CBM_INIT) == 0 || bits == nullptr) {
         return handle;

@@ -135,7 +135,8 @@ Rgb DibFormat::Read(const std::uint8_t* line, int x) const {
         return ReadLittle(line + static_cast<std::ptrdiff_t>(x) * 3, 3);
     default: {
         const int bytes = bitCount / 8;
-        const std::uint32_t pixel = ReadLittle(line + static_cast<std::ptrdiff_t>(x) * bytes, bytes);
+        const std::uint32_t pixel =
+            ReadLittle(line + static_cast<std::ptrdiff_t>(x) * bytes, bytes);
         return ExpandChannel(pixel, masks[0]) << 16 | ExpandChannel(pixel, masks[1]) << 8 |
                ExpandChannel(pixel, masks[2]);
     }
@@ -193,8 +194,7 @@ std::optional<DibFormat> ReadDibFormat(const BITMAPINFO* info, UINT usage, DWORD
     }
     const BITMAPINFOHEADER& header = info->bmiHeader;
     if (header.biSize < headerBytes || header.biSize > longestHeaderBytes ||
-        (infoBytes.has_value() && header.biSize > *infoBytes) ||
-        header.biPlanes != 1) {
+        (infoBytes.has_value() && header.biSize > *infoBytes) || header.biPlanes != 1) {
         return std::nullopt;
     }
     DibFormat format;
@@ -294,8 +294,8 @@ DibFormat StandardDibFormat(int width, int height, bool topDown, int bitCount, b
     format.height = height;
     format.topDown = topDown;
     format.bitCount = bitCount;
-    format.stride = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) /
-                    32 * 4;
+    format.stride =
+        (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32 * 4;
     if (bitCount <= 8) {
         format.colours = StandardColours(bitCount);
     } else if (bitCount != 24) {

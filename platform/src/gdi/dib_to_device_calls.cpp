@@ -40,28 +40,26 @@ bool ReadBandPixel(const void* source, std::int64_t x, std::int64_t row, std::ui
 // bottom-up DIB.
 void DrawBand(const DeviceContext& context, const DibBand& band, std::int64_t x, std::int64_t y,
               std::int64_t width, std::int64_t height, std::int64_t sourceX, std::int64_t sourceY,
-              std::int64_t sourceWidth, std::int64_t sourceHeight, raster::RasterOperation operation,
-              int mode) {
+              std::int64_t sourceWidth, std::int64_t sourceHeight,
+              raster::RasterOperation operation, int mode) {
     const DibFormat& format = *band.format;
-    StretchAxis down =
-        StretchAxis::Between(context.PixelY(y), height, sourceY, sourceHeight);
+    StretchAxis down = StretchAxis::Between(context.PixelY(y), height, sourceY, sourceHeight);
     if (!format.topDown) {
         down.sourceStart = format.height - (down.sourceStart + down.sourceCount);
     }
     // Only the rows of the band's scan lines can be read.
     const std::int64_t firstRow =
         format.topDown ? band.firstScan : format.height - (band.firstScan + band.scanCount);
-    StretchedImage image =
-        Stretch(StretchAxis::Between(context.PixelX(x), width, sourceX, sourceWidth), down,
-                VisibleExtent(context), Extent{0, firstRow, format.width, firstRow + band.scanCount},
-                mode, ReadBandPixel, &band);
+    StretchedImage image = Stretch(
+        StretchAxis::Between(context.PixelX(x), width, sourceX, sourceWidth), down,
+        VisibleExtent(context), Extent{0, firstRow, format.width, firstRow + band.scanCount}, mode,
+        ReadBandPixel, &band);
     if (image.area.IsEmpty()) {
         return;
     }
-    const raster::PixelTarget pixels =
-        image.Pixels(context.Pixels().format == raster::PixelFormat::Mono8
-                         ? raster::PixelFormat::Mono8
-                         : raster::PixelFormat::Xrgb32);
+    const raster::PixelTarget pixels = image.Pixels(
+        context.Pixels().format == raster::PixelFormat::Mono8 ? raster::PixelFormat::Mono8
+                                                              : raster::PixelFormat::Xrgb32);
     TransferImage(context, pixels, image.area, operation, 0xFFFFFF);
 }
 

@@ -65,9 +65,9 @@ HBITMAP BitmapFrom(const PackedDib& dib, int width, int height, UINT flags) {
     }
     HGDIOBJ previous = SelectObject(dc, bitmap);
     SetStretchBltMode(dc, COLORONCOLOR);
-    const int drawn = StretchDIBits(dc, 0, 0, imageWidth, imageHeight, 0, 0, dib.format.width,
-                                    dib.format.height, dib.bits, dib.Info(), DIB_RGB_COLORS,
-                                    SRCCOPY);
+    const int drawn =
+        StretchDIBits(dc, 0, 0, imageWidth, imageHeight, 0, 0, dib.format.width, dib.format.height,
+                      dib.bits, dib.Info(), DIB_RGB_COLORS, SRCCOPY);
     const DWORD error = GetLastError();
     SelectObject(dc, previous);
     DeleteDC(dc);

@@ -26,9 +26,9 @@ struct Buffer {
     Buffer(PixelFormat format, std::int64_t width, std::int64_t height) {
         const std::int64_t stride = (width * raster::BytesPerPixel(format) + 3) / 4 * 4;
         storage.resize(static_cast<std::size_t>(stride / 4 * height));
-        pixels = PixelTarget{reinterpret_cast<std::uint8_t*>(storage.data()),
-                             static_cast<int>(width), static_cast<int>(height),
-                             static_cast<std::ptrdiff_t>(stride), format};
+        pixels =
+            PixelTarget{reinterpret_cast<std::uint8_t*>(storage.data()), static_cast<int>(width),
+                        static_cast<int>(height), static_cast<std::ptrdiff_t>(stride), format};
     }
 };
 
@@ -60,8 +60,7 @@ std::vector<std::uint32_t> DestinationColours(const DeviceContext& context, cons
 }
 
 PixelFormat ImageFormatFor(const DeviceContext& context) {
-    return context.Pixels().format == PixelFormat::Mono8 ? PixelFormat::Mono8
-                                                         : PixelFormat::Xrgb32;
+    return context.Pixels().format == PixelFormat::Mono8 ? PixelFormat::Mono8 : PixelFormat::Xrgb32;
 }
 
 // `value` weighed by `alpha` of 255, rounded to the nearest.
@@ -91,9 +90,9 @@ std::uint32_t Blend(std::uint32_t source, std::uint32_t destination, const BLEND
 }
 
 // The source stretched onto the destination without mixing pixels, for the two msimg32 calls.
-StretchedImage StretchedSource(const DeviceContext& target, const DeviceContext& from, int x,
-                               int y, int width, int height, int sourceX, int sourceY,
-                               int sourceWidth, int sourceHeight) {
+StretchedImage StretchedSource(const DeviceContext& target, const DeviceContext& from, int x, int y,
+                               int width, int height, int sourceX, int sourceY, int sourceWidth,
+                               int sourceHeight) {
     const PixelTarget sourcePixels = from.Pixels();
     return Stretch(
         StretchAxis::Between(target.PixelX(x), width, from.PixelX(sourceX), sourceWidth),
@@ -135,8 +134,8 @@ BOOL WINAPI MaskBlt(HDC destination, int x, int y, int width, int height, HDC so
     }
     const std::int64_t left = target->PixelX(x);
     const std::int64_t top = target->PixelY(y);
-    const Extent area = VisibleExtent(*target).Intersect(
-        Extent{left, top, left + width, top + height});
+    const Extent area =
+        VisibleExtent(*target).Intersect(Extent{left, top, left + width, top + height});
     if (area.IsEmpty()) {
         return TRUE;
     }
@@ -209,8 +208,7 @@ BOOL WINAPI TransparentBlt(HDC destination, int x, int y, int width, int height,
         }
     }
     image.values = std::move(colours);
-    TransferImage(*target, image.Pixels(ImageFormatFor(*target)), image.area, copySource,
-                  0xFFFFFF);
+    TransferImage(*target, image.Pixels(ImageFormatFor(*target)), image.area, copySource, 0xFFFFFF);
     return TRUE;
 }
 
@@ -229,10 +227,9 @@ BOOL WINAPI AlphaBlend(HDC destination, int x, int y, int width, int height, HDC
     const bool sourceInside = left >= 0 && top >= 0 && left + sourceWidth <= sourcePixels.width &&
                               top + sourceHeight <= sourcePixels.height;
     if (blend.BlendOp != AC_SRC_OVER || blend.BlendFlags != 0 ||
-        (blend.AlphaFormat & ~AC_SRC_ALPHA) != 0 || width <= 0 || height <= 0 ||
-        sourceWidth <= 0 || sourceHeight <= 0 || !sourceInside ||
-        ((blend.AlphaFormat & AC_SRC_ALPHA) != 0 &&
-         sourcePixels.format != PixelFormat::Xrgb32)) {
+        (blend.AlphaFormat & ~AC_SRC_ALPHA) != 0 || width <= 0 || height <= 0 || sourceWidth <= 0 ||
+        sourceHeight <= 0 || !sourceInside ||
+        ((blend.AlphaFormat & AC_SRC_ALPHA) != 0 && sourcePixels.format != PixelFormat::Xrgb32)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -246,7 +243,6 @@ BOOL WINAPI AlphaBlend(HDC destination, int x, int y, int width, int height, HDC
         colours[i] = Blend(image.values[i], colours[i], blend);
     }
     image.values = std::move(colours);
-    TransferImage(*target, image.Pixels(ImageFormatFor(*target)), image.area, copySource,
-                  0xFFFFFF);
+    TransferImage(*target, image.Pixels(ImageFormatFor(*target)), image.area, copySource, 0xFFFFFF);
     return TRUE;
 }

@@ -18,7 +18,7 @@ struct SourceRange {
 // The spans of the destination pixels [from, to) of an axis, clipped to the source's
 // [low, high); `from` and `to` move in to the pixels whose first source pixel lies inside.
 std::vector<SourceRange> SpansOf(const StretchAxis& axis, std::int64_t& from, std::int64_t& to,
-                          std::int64_t low, std::int64_t high) {
+                                 std::int64_t low, std::int64_t high) {
     std::vector<SourceRange> spans;
     std::int64_t firstInside = to;
     std::int64_t lastInside = from;
@@ -44,8 +44,8 @@ std::vector<SourceRange> SpansOf(const StretchAxis& axis, std::int64_t& from, st
     return spans;
 }
 
-std::uint32_t Combine(int mode, const SourceRange& across, const SourceRange& down, ReadSourcePixel read,
-                      const void* source) {
+std::uint32_t Combine(int mode, const SourceRange& across, const SourceRange& down,
+                      ReadSourcePixel read, const void* source) {
     std::uint32_t value = 0;
     if (mode == COLORONCOLOR || (across.last - across.first == 1 && down.last - down.first == 1)) {
         read(source, across.first, down.first, value);
@@ -97,8 +97,8 @@ StretchAxis StretchAxis::Between(std::int64_t destination, std::int64_t destinat
 void StretchAxis::SourceSpan(std::int64_t index, std::int64_t& first, std::int64_t& last) const {
     const std::int64_t step = mirrored ? destinationCount - 1 - index : index;
     first = static_cast<std::int64_t>(static_cast<WideInt>(step) * sourceCount / destinationCount);
-    last = static_cast<std::int64_t>(static_cast<WideInt>(step + 1) * sourceCount /
-                                     destinationCount);
+    last =
+        static_cast<std::int64_t>(static_cast<WideInt>(step + 1) * sourceCount / destinationCount);
     last = std::max(last, first + 1);
 }
 
@@ -111,8 +111,9 @@ raster::PixelTarget StretchedImage::Pixels(raster::PixelFormat format) {
                                    raster::PixelFormat::Xrgb32};
     }
     monoValues.resize(values.size());
-    std::transform(values.begin(), values.end(), monoValues.begin(),
-                   [](std::uint32_t value) { return raster::detail::MonoFromRgb(value & 0xFFFFFF); });
+    std::transform(values.begin(), values.end(), monoValues.begin(), [](std::uint32_t value) {
+        return raster::detail::MonoFromRgb(value & 0xFFFFFF);
+    });
     return raster::PixelTarget{monoValues.data(), width, height, width, raster::PixelFormat::Mono8};
 }
 
@@ -124,10 +125,9 @@ StretchedImage Stretch(const StretchAxis& across, const StretchAxis& down, const
         down.sourceCount <= 0) {
         return image;
     }
-    const Extent area = visible.Intersect(
-        Extent{across.destinationStart, down.destinationStart,
-               across.destinationStart + across.destinationCount,
-               down.destinationStart + down.destinationCount});
+    const Extent area = visible.Intersect(Extent{across.destinationStart, down.destinationStart,
+                                                 across.destinationStart + across.destinationCount,
+                                                 down.destinationStart + down.destinationCount});
     if (area.IsEmpty()) {
         return image;
     }
@@ -156,10 +156,10 @@ Extent VisibleExtent(const DeviceContext& context) {
     }
     Extent reach{0, 0, 0, 0};
     for (const Extent& box : context.clipBoxes) {
-        reach = reach.IsEmpty() ? box
-                                : Extent{std::min(reach.left, box.left), std::min(reach.top, box.top),
-                                         std::max(reach.right, box.right),
-                                         std::max(reach.bottom, box.bottom)};
+        reach = reach.IsEmpty()
+                    ? box
+                    : Extent{std::min(reach.left, box.left), std::min(reach.top, box.top),
+                             std::max(reach.right, box.right), std::max(reach.bottom, box.bottom)};
     }
     return visible.Intersect(reach);
 }

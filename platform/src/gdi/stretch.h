@@ -49,8 +49,8 @@ using ReadSourcePixel = bool (*)(const void* source, std::int64_t x, std::int64_
 // the stretching modes: BLACKONWHITE ands, WHITEONBLACK ors and HALFTONE averages the source
 // pixels that fall on one destination pixel; COLORONCOLOR keeps the first of them.
 StretchedImage Stretch(const StretchAxis& across, const StretchAxis& down,
-                       const raster::Extent& visible, const raster::Extent& sourceBounds,
-                       int mode, ReadSourcePixel read, const void* source);
+                       const raster::Extent& visible, const raster::Extent& sourceBounds, int mode,
+                       ReadSourcePixel read, const void* source);
 
 // Where a context's drawing may reach in its pixels: the pixels, met with its clip's extent.
 raster::Extent VisibleExtent(const DeviceContext& context);

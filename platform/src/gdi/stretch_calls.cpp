@@ -49,10 +49,9 @@ BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC
     }
     if (from == nullptr) {
         // Nothing is read, so nothing stretches: the destination rectangle is filled.
-        const Extent area = target->PixelExtent(
-            Extent{x, y, static_cast<std::int64_t>(x) + width,
-                   static_cast<std::int64_t>(y) + height}
-                .Normalized());
+        const Extent area = target->PixelExtent(Extent{x, y, static_cast<std::int64_t>(x) + width,
+                                                       static_cast<std::int64_t>(y) + height}
+                                                    .Normalized());
         raster::BlockTransfer transfer;
         transfer.x = area.left;
         transfer.y = area.top;
@@ -70,14 +69,14 @@ BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC
     StretchedImage image = Stretch(
         StretchAxis::Between(target->PixelX(x), width, from->PixelX(sourceX), sourceWidth),
         StretchAxis::Between(target->PixelY(y), height, from->PixelY(sourceY), sourceHeight),
-        VisibleExtent(*target), raster::Bounds(sourcePixels), target->stretchMode,
-        ReadTargetPixel, &sourcePixels);
+        VisibleExtent(*target), raster::Bounds(sourcePixels), target->stretchMode, ReadTargetPixel,
+        &sourcePixels);
     if (image.area.IsEmpty()) {
         return TRUE;
     }
-    const raster::PixelTarget pixels = image.Pixels(sourcePixels.format == raster::PixelFormat::Mono8
-                                                        ? raster::PixelFormat::Mono8
-                                                        : raster::PixelFormat::Xrgb32);
+    const raster::PixelTarget pixels = image.Pixels(
+        sourcePixels.format == raster::PixelFormat::Mono8 ? raster::PixelFormat::Mono8
+                                                          : raster::PixelFormat::Xrgb32);
     TransferImage(*target, pixels, image.area, operation,
                   raster::RgbFromColorRef(from->backgroundColour));
     return TRUE;
