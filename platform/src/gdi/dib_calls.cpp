@@ -130,10 +130,8 @@ int WINAPI SetDIBits(HDC dc, HBITMAP handle, UINT start, UINT lines, const void*
     if (bitmap == nullptr) {
         return 0;
     }
-    DWORD error = 0;
-    const std::optional<DibFormat> format = ReadDibFormat(info, usage, error);
-    if (!format.has_value() || bits == nullptr) {
-        SetLastError(format.has_value() ? ERROR_INVALID_PARAMETER : error);
+    const std::optional<DibFormat> format = ReadDibFormatOfBits(info, usage, bits);
+    if (!format.has_value()) {
         return 0;
     }
     const raster::PixelTarget pixels = bitmap->Target();

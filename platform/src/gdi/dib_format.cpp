@@ -287,6 +287,16 @@ std::optional<DibFormat> ReadDibFormat(const BITMAPINFO* info, UINT usage, DWORD
     return format;
 }
 
+std::optional<DibFormat> ReadDibFormatOfBits(const BITMAPINFO* info, UINT usage, const void* bits) {
+    DWORD error = 0;
+    std::optional<DibFormat> format = ReadDibFormat(info, usage, error);
+    if (!format.has_value() || bits == nullptr) {
+        SetLastError(format.has_value() ? ERROR_INVALID_PARAMETER : error);
+        return std::nullopt;
+    }
+    return format;
+}
+
 DibFormat StandardDibFormat(int width, int height, bool topDown, int bitCount, bool bitFields,
                             const std::uint32_t* masks) {
     DibFormat format;

@@ -49,6 +49,10 @@ std::size_t InfoBytes(const DibFormat& format);
 std::optional<DibFormat> ReadDibFormat(const BITMAPINFO* info, UINT usage, DWORD& error,
                                        std::optional<std::size_t> infoBytes = std::nullopt);
 
+// ReadDibFormat for a call given `bits` to read: nothing, with the last error set, when the
+// format is bad or there are no bits.
+std::optional<DibFormat> ReadDibFormatOfBits(const BITMAPINFO* info, UINT usage, const void* bits);
+
 // The format GetDIBits writes at `bitCount` for a bitmap of the size given: the standard colour
 // table for 1, 4 and 8 bits, the 5-5-5 layout for 16 bits unless `bitFields` asks for masks.
 DibFormat StandardDibFormat(int width, int height, bool topDown, int bitCount, bool bitFields,

@@ -72,10 +72,8 @@ int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, in
     if (context == nullptr) {
         return 0;
     }
-    DWORD error = 0;
-    const std::optional<DibFormat> format = ReadDibFormat(info, usage, error);
-    if (!format.has_value() || bits == nullptr) {
-        SetLastError(format.has_value() ? ERROR_INVALID_PARAMETER : error);
+    const std::optional<DibFormat> format = ReadDibFormatOfBits(info, usage, bits);
+    if (!format.has_value()) {
         return 0;
     }
     const std::int64_t scans =
@@ -95,10 +93,8 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int source
     if (context == nullptr) {
         return 0;
     }
-    DWORD error = 0;
-    const std::optional<DibFormat> format = ReadDibFormat(info, usage, error);
-    if (!format.has_value() || bits == nullptr) {
-        SetLastError(format.has_value() ? ERROR_INVALID_PARAMETER : error);
+    const std::optional<DibFormat> format = ReadDibFormatOfBits(info, usage, bits);
+    if (!format.has_value()) {
         return 0;
     }
     if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) {

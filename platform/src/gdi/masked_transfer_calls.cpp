@@ -89,16 +89,27 @@ std::uint32_t Blend(std::uint32_t source, std::uint32_t destination, const BLEND
     return result;
 }
 
-// The source stretched onto the destination without mixing pixels, for the two msimg32 calls.
-StretchedImage StretchedSource(const DeviceContext& target, const DeviceContext& from, int x, int y,
-                               int width, int height, int sourceX, int sourceY, int sourceWidth,
-                               int sourceHeight) {
+// For the two msimg32 calls: the source stretched onto the destination without mixing pixels,
+// each pixel of it put over the destination's by `compose`, and the result copied back.
+template <class Compose>
+void ComposeOver(const DeviceContext& target, const DeviceContext& from, int x, int y, int width,
+                 int height, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                 Compose compose) {
     const PixelTarget sourcePixels = from.Pixels();
-    return Stretch(
-        StretchAxis::Between(target.PixelX(x), width, from.PixelX(sourceX), sourceWidth),
-        StretchAxis::Between(target.PixelY(y), height, from.PixelY(sourceY), sourceHeight),
-        VisibleExtent(target), raster::Bounds(sourcePixels), COLORONCOLOR, ReadTargetPixel,
-        &sourcePixels);
+    StretchedImage image =
+        Stretch(StretchAxis::Between(target.PixelX(x), width, from.PixelX(sourceX), sourceWidth),
+                StretchAxis::Between(target.PixelY(y), height, from.PixelY(sourceY), sourceHeight),
+                VisibleExtent(target), raster::Bounds(sourcePixels), COLORONCOLOR, ReadTargetPixel,
+                &sourcePixels);
+    if (image.area.IsEmpty()) {
+        return;
+    }
+    std::vector<std::uint32_t> colours = DestinationColours(target, image.area);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = compose(image.values[i], colours[i]);
+    }
+    image.values = std::move(colours);
+    TransferImage(target, image.Pixels(ImageFormatFor(target)), image.area, copySource, 0xFFFFFF);
 }
 
 } // namespace
@@ -194,21 +205,11 @@ BOOL WINAPI TransparentBlt(HDC destination, int x, int y, int width, int height,
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    StretchedImage image = StretchedSource(*target, *from, x, y, width, height, sourceX, sourceY,
-                                           sourceWidth, sourceHeight);
-    if (image.area.IsEmpty()) {
-        return TRUE;
-    }
     const raster::Rgb key = raster::RgbFromColorRef(transparent);
-    std::vector<std::uint32_t> colours = DestinationColours(*target, image.area);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const std::uint32_t colour = image.values[i] & 0xFFFFFF;
-        if (colour != key) {
-            colours[i] = colour;
-        }
-    }
-    image.values = std::move(colours);
-    TransferImage(*target, image.Pixels(ImageFormatFor(*target)), image.area, copySource, 0xFFFFFF);
+    ComposeOver(*target, *from, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight,
+                [key](std::uint32_t over, std::uint32_t under) {
+                    return (over & 0xFFFFFF) != key ? over & 0xFFFFFF : under;
+                });
     return TRUE;
 }
 
@@ -233,16 +234,8 @@ BOOL WINAPI AlphaBlend(HDC destination, int x, int y, int width, int height, HDC
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    StretchedImage image = StretchedSource(*target, *from, x, y, width, height, sourceX, sourceY,
-                                           sourceWidth, sourceHeight);
-    if (image.area.IsEmpty()) {
-        return TRUE;
-    }
-    std::vector<std::uint32_t> colours = DestinationColours(*target, image.area);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = Blend(image.values[i], colours[i], blend);
-    }
-    image.values = std::move(colours);
-    TransferImage(*target, image.Pixels(ImageFormatFor(*target)), image.area, copySource, 0xFFFFFF);
+    ComposeOver(
+        *target, *from, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight,
+        [&blend](std::uint32_t over, std::uint32_t under) { return Blend(over, under, blend); });
     return TRUE;
 }

@@ -49,21 +49,7 @@ BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC
     }
     if (from == nullptr) {
         // Nothing is read, so nothing stretches: the destination rectangle is filled.
-        const Extent area = target->PixelExtent(Extent{x, y, static_cast<std::int64_t>(x) + width,
-                                                       static_cast<std::int64_t>(y) + height}
-                                                    .Normalized());
-        raster::BlockTransfer transfer;
-        transfer.x = area.left;
-        transfer.y = area.top;
-        transfer.width = area.right - area.left;
-        transfer.height = area.bottom - area.top;
-        transfer.operation = operation;
-        transfer.pattern = raster::RgbFromColorRef(target->brush.object->logBrush.lbColor);
-        const raster::PixelTarget pixels = target->Pixels();
-        ForEachClipBox(*target, [&](const Extent& clip) {
-            raster::Transfer(pixels, clip, nullptr, transfer);
-        });
-        return TRUE;
+        return PatBlt(destination, x, y, width, height, rop);
     }
     const raster::PixelTarget sourcePixels = from->Pixels();
     StretchedImage image = Stretch(
