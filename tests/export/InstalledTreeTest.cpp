@@ -1,5 +1,6 @@
 // `cmake --install` into a fresh prefix gives a desktop program: both executables, the desktop
-// entry, the icon in the sizes its folders name and both man pages.
+// entry, the icon in the sizes its folders name and both man pages; and the Win32 layer for other
+// programs, which carries nothing of the project's test interface.
 #include "ExportTestFolder.h"
 #include "ToolProcess.h"
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,17 @@ protected:
     }
 
     static fs::path Installed(const std::string& relative) { return prefix_->Path() / relative; }
+
+    // Every installed file whose name ends in `extension`.
+    static std::vector<fs::path> InstalledFiles(const std::string& extension) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(prefix_->Path())) {
+            if (entry.is_regular_file() && entry.path().extension() == extension) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
 
     static TestFolder* prefix_;
 };
@@ -105,6 +119,43 @@ TEST_F(InstalledTreeTest, BothManPagesAreInstalled) {
         std::string header(line);
         EXPECT_EQ(header.rfind(".TH ", 0), 0u) << header;
         EXPECT_EQ(header.find('@'), std::string::npos) << "unconfigured: " << header;
+    }
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(InstalledTreeTest, TheLayerInstallsNoTestHeader) {
+    const std::vector<fs::path> headers = InstalledFiles(".h");
+    EXPECT_TRUE(fs::exists(Installed("include/tessivane-win32/windows.h")));
+    for (const fs::path& header : headers) {
+        SCOPED_TRACE(header.string());
+        EXPECT_NE(header.filename(), "win32_test.h");
+        EXPECT_EQ(FileText(header).find("win32test"), std::string::npos);
+    }
+}
+
+TEST_F(InstalledTreeTest, TheLayersLibrariesHoldNoTestInterface) {
+    // Each library with a symbol its listing must show, so that an empty listing cannot pass.
+    const std::map<std::string, std::string> expected{
+        {"libtessivane-win32.a", "MessageBoxA"},
+        {"libtessivane-win32-entry.a", " T main\n"},
+    };
+    const std::vector<fs::path> libraries = InstalledFiles(".a");
+    ASSERT_EQ(libraries.size(), expected.size());
+    for (const fs::path& library : libraries) {
+        SCOPED_TRACE(library.string());
+        const auto defines = expected.find(library.filename().string());
+        ASSERT_NE(defines, expected.end());
+        const ToolRun symbols = RunProgram(TESSIVANE_NM_COMMAND, {library.string()});
+        ASSERT_EQ(symbols.exitCode, 0) << symbols.errors;
+        EXPECT_NE(symbols.output.find(defines->second), std::string::npos);
+        // Mangled names keep the namespace's name whole, defined and undefined symbols alike.
+        EXPECT_EQ(symbols.output.find("win32test"), std::string::npos);
     }
 }
 

@@ -43,7 +43,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
 
 int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::GetObjectA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::GetObjectA, injected)) {
         SetLastError(injected);
         return 0;
     }

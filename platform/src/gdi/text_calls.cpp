@@ -32,7 +32,7 @@ bool TextOf(LPCSTR text, int length, std::string_view& view) {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateFontA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateFontA, injected)) {
         SetLastError(injected);
         return nullptr;
     }
