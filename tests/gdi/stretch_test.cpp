@@ -123,6 +123,11 @@ TEST_F(StretchTest, StretchBltRefusesWhatItCannotStretch) {
               static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(ErrorOf([] { EXPECT_EQ(GetStretchBltMode(nullptr), 0); }),
               static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    // The mode is part of the state SaveDC keeps.
+    const int saved = SaveDC(canvas.dc);
+    SetStretchBltMode(canvas.dc, HALFTONE);
+    RestoreDC(canvas.dc, saved);
+    EXPECT_EQ(GetStretchBltMode(canvas.dc), BLACKONWHITE);
     // Nothing to read: the destination is filled, not stretched.
     EXPECT_TRUE(StretchBlt(canvas.dc, 0, 0, 2, 1, nullptr, 0, 0, 0, 0, BLACKNESS));
     EXPECT_EQ(canvas.Picture(), Rows({"##", ".."}));
