@@ -1,7 +1,6 @@
 #include "icon_file.h"
 
-#include <fstream>
-#include <iterator>
+#include "input_file.h"
 
 namespace rc {
 namespace {
@@ -50,29 +49,10 @@ void CheckIconFile(const std::vector<unsigned char>& bytes, const std::string& f
     }
 }
 
-namespace {
-
-std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& file,
-                                         const SourceLocation& where, const char* kind) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw CompileError(where,
-                           std::string("cannot open ") + kind + " file '" + file.string() + "'");
-    }
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream),
-                                     std::istreambuf_iterator<char>()};
-    if (stream.bad()) {
-        throw CompileError(where,
-                           std::string("cannot read ") + kind + " file '" + file.string() + "'");
-    }
-    return bytes;
-}
-
-} // namespace
-
 std::vector<unsigned char> ReadIconFile(const std::filesystem::path& file,
                                         const SourceLocation& where) {
-    std::vector<unsigned char> bytes = ReadWholeFile(file, where, "icon");
+    const std::string content = ReadInputFile(file, "icon file", where);
+    std::vector<unsigned char> bytes(content.begin(), content.end());
     CheckIconFile(bytes, file.filename().string(), where);
     return bytes;
 }
@@ -80,7 +60,8 @@ std::vector<unsigned char> ReadIconFile(const std::filesystem::path& file,
 std::vector<unsigned char> ReadBitmapFile(const std::filesystem::path& file,
                                           const SourceLocation& where) {
     constexpr std::size_t fileHeaderBytes = 14;
-    std::vector<unsigned char> bytes = ReadWholeFile(file, where, "bitmap");
+    const std::string content = ReadInputFile(file, "bitmap file", where);
+    std::vector<unsigned char> bytes(content.begin(), content.end());
     if (bytes.size() <= fileHeaderBytes || bytes[0] != 'B' || bytes[1] != 'M') {
         throw CompileError(where, "bitmap file '" + file.filename().string() +
                                       "' does not begin with a bitmap file header");
