@@ -59,6 +59,7 @@ public:
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
+    int stretchMode = BLACKONWHITE;
 
     // MM_TEXT: logical and device units are the same size, so the mapping is the translation
     // from the window origin to the viewport origin.
@@ -123,6 +124,7 @@ struct DeviceContext::SavedState {
     POINT windowOrigin;
     POINT viewportOrigin;
     std::optional<Region> clipRegion;
+    int stretchMode;
 };
 
 // Draws once for each box of the context's clip, in the pixels' coordinates; once, with a box
