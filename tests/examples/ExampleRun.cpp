@@ -14,9 +14,9 @@ void ExampleRun::Then(std::function<void(HWND)> step) {
     steps.push_back(std::move(step));
 }
 
-int ExampleRun::Run(ExampleWinMain entry) {
-    char commandLine[] = "";
-    return entry(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWDEFAULT);
+int ExampleRun::Run(ExampleWinMain entry, const char* commandLine) {
+    std::string line(commandLine);
+    return entry(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWDEFAULT);
 }
 
 void ExampleRun::OnPump() {

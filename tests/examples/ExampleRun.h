@@ -25,8 +25,8 @@ public:
     // Each step runs at a pump of its own, in order, once the window has presented a frame.
     void Then(std::function<void(HWND)> step);
 
-    // Runs the entry until it returns; its result is the example's exit code.
-    int Run(ExampleWinMain entry);
+    // Runs the entry with `commandLine` until it returns; its result is the example's exit code.
+    int Run(ExampleWinMain entry, const char* commandLine = "");
 
     // The frame the window presented last before it was asked to close.
     const win32test::PresentedSurface& LastFrame() const { return lastFrame; }
