@@ -57,6 +57,8 @@ public:
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    int characterExtra = 0;
 
     // MM_TEXT: logical and device units are the same size, so the mapping is the translation
     // from the window origin to the viewport origin.
@@ -100,6 +102,8 @@ struct DeviceContext::SavedState {
     COLORREF backgroundColour;
     int backgroundMode;
     POINT position;
+    UINT textAlign;
+    int characterExtra;
     int mapMode;
     POINT windowOrigin;
     POINT viewportOrigin;

@@ -8,7 +8,8 @@ FontFace* Font::Realize() {
     if (face == nullptr) {
         if (const std::optional<FontMatch> match = MatchFont(logFont)) {
             face = FontFace::Open(
-                *match, FontFace::Request{logFont.lfHeight, logFont.lfWidth, logFont.lfQuality});
+                *match, FontFace::Request{logFont.lfHeight, logFont.lfWidth, logFont.lfQuality,
+                                                       logFont.lfEscapement});
         }
         if (face == nullptr) {
             SetLastError(ERROR_FILE_NOT_FOUND);

@@ -17,7 +17,8 @@
 namespace win32::gdi {
 
 // A rendered character: grey-scale coverage, placed relative to the pen position on the
-// baseline (`left` to the right, `top` upwards), and the distance to the next character.
+// baseline (`left` to the right, `top` upwards), and the distance to the next character along
+// the baseline. The black box is the ink's horizontal extent before any rotation.
 struct Glyph {
     std::vector<std::uint8_t> coverage;
     int width = 0;
@@ -25,6 +26,8 @@ struct Glyph {
     int left = 0;
     int top = 0;
     int advance = 0;
+    int blackLeft = 0;
+    int blackWidth = 0;
 };
 
 // Pixel metrics; positions of lines are measured from the baseline, downwards positive.
@@ -41,6 +44,19 @@ struct FaceMetrics {
     int strikeoutThickness = 1;
     bool fixedPitch = false;
     bool scalable = true;
+    // The design of a scalable face, in font units.
+    int unitsPerEm = 0;
+    int designCellHeight = 0;
+    int designAverageWidth = 0;
+};
+
+// The direction of a face's baseline: `escapement` tenths of a degree counter-clockwise from the
+// x axis, as a unit vector on screen (y downwards).
+struct Baseline {
+    explicit Baseline(long escapement = 0);
+    bool Rotated() const { return cosine != 1.0; }
+    double cosine = 1.0;
+    double sine = 0.0;
 };
 
 class FontFace {
@@ -50,6 +66,7 @@ public:
         LONG height = 0;
         LONG width = 0;
         BYTE quality = DEFAULT_QUALITY;
+        LONG escapement = 0;
     };
 
     // The shared face for the match at the requested size; null when FreeType cannot open it.
@@ -61,6 +78,7 @@ public:
     const FaceMetrics& Metrics() const { return metrics; }
     const std::string& Family() const { return family; }
     int Height() const { return metrics.ascent + metrics.descent; }
+    const Baseline& Direction() const { return direction; }
 
     // The glyph of an ANSI (Windows-1252) character, rendered on first use.
     const Glyph& GlyphFor(unsigned char character);
@@ -76,6 +94,7 @@ private:
     std::string key;
     std::string family;
     FaceMetrics metrics;
+    Baseline direction;
     bool antialias = true;
     bool embolden = false;
     bool oblique = false;

@@ -1,0 +1,24 @@
+// The text argument of the 8-bit text calls: a pointer and a length that must name one.
+#ifndef TESSIVANE_GDI_TEXT_ARGUMENTS_H
+#define TESSIVANE_GDI_TEXT_ARGUMENTS_H
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace win32::gdi {
+
+// The text of an 8-bit call, or false with ERROR_INVALID_PARAMETER when the arguments cannot
+// name one.
+inline bool TextOf(LPCSTR text, int length, std::string_view& view) {
+    if (length < 0 || (text == nullptr && length > 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    view = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(length));
+    return true;
+}
+
+} // namespace win32::gdi
+
+#endif
