@@ -99,6 +99,13 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
                   face.Height(), RgbFromColorRef(context.backgroundColour));
     }
     const raster::Rgb colour = RgbFromColorRef(context.textColour);
+    // Upright glyphs are cut to the cell, as Windows cuts them: whatever reaches above the
+    // ascent or below the descent is not drawn, so the text metrics hold every glyph.
+    const Extent glyphClip =
+        direction.Rotated()
+            ? clip
+            : clip.Intersect(Extent{INT64_MIN, placement.top, INT64_MAX,
+                                    placement.top + face.Height()});
     std::int64_t pen = 0;
     std::int64_t underlinedLeft = 0;
     std::int64_t underlinedRight = 0;
@@ -107,7 +114,7 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
         if (!glyph.coverage.empty()) {
             const PixelPoint at = Along(direction, origin, pen, metrics.ascent);
             raster::BlendCoverage(
-                pixels, clip, at.x + glyph.left, at.y - glyph.top,
+                pixels, glyphClip, at.x + glyph.left, at.y - glyph.top,
                 raster::Coverage{glyph.coverage.data(), glyph.width, glyph.height, glyph.width},
                 colour);
         }
