@@ -313,14 +313,26 @@ TEST_F(TextDrawingTest, EllipsesCutWhatDoesNotFit) {
     const LONG path = Extent("C:\\d...\\file.txt").cx;
     const EllipsisCase cases[] = {
         {"fits unchanged", "Sampling", DT_END_ELLIPSIS, 100, {"Sampling"}},
-        {"end", "Sampling patterns", DT_END_ELLIPSIS, narrow,
+        {"end",
+         "Sampling patterns",
+         DT_END_ELLIPSIS,
+         narrow,
          {"Sampling pa...", "Sampling p...", "Sampling ..."}},
-        {"path keeps the file name", "C:\\docs\\work\\file.txt", DT_PATH_ELLIPSIS, path,
+        {"path keeps the file name",
+         "C:\\docs\\work\\file.txt",
+         DT_PATH_ELLIPSIS,
+         path,
          {"C:\\do...\\file.txt", "C:\\d...\\file.txt", "C:\\...\\file.txt"}},
-        {"path without a backslash", "Sampling patterns", DT_PATH_ELLIPSIS, narrow,
+        {"path without a backslash",
+         "Sampling patterns",
+         DT_PATH_ELLIPSIS,
+         narrow,
          {"Sampling pa...", "Sampling p..."}},
-        {"path whose name is too long", "C:\\verylongfilename.txt", DT_PATH_ELLIPSIS,
-         Extent("...\\very...").cx, {"...\\very...", "...\\ver..."}},
+        {"path whose name is too long",
+         "C:\\verylongfilename.txt",
+         DT_PATH_ELLIPSIS,
+         Extent("...\\very...").cx,
+         {"...\\very...", "...\\ver..."}},
     };
     SetBkMode(canvas->dc, TRANSPARENT);
     for (const EllipsisCase& ellipsis : cases) {

@@ -69,11 +69,11 @@ TEST_F(TextMeasuringTest, PartialExtentsAndTheFitCount) {
                 << "character " << i;
         }
         EXPECT_EQ(extents[static_cast<std::size_t>(length)], -7) << "nothing past the text";
-        ASSERT_TRUE(GetTextExtentExPointA(canvas->dc, text.data(), length, Width("Hello") - 1,
-                                          &fit, nullptr, &size));
-        EXPECT_EQ(fit, 4);
-        ASSERT_TRUE(GetTextExtentExPointA(canvas->dc, text.data(), length, INT_MAX, &fit,
+        ASSERT_TRUE(GetTextExtentExPointA(canvas->dc, text.data(), length, Width("Hello") - 1, &fit,
                                           nullptr, &size));
+        EXPECT_EQ(fit, 4);
+        ASSERT_TRUE(
+            GetTextExtentExPointA(canvas->dc, text.data(), length, INT_MAX, &fit, nullptr, &size));
         EXPECT_EQ(fit, length);
         ASSERT_TRUE(
             GetTextExtentExPointA(canvas->dc, text.data(), length, 0, &fit, nullptr, &size));
@@ -169,8 +169,10 @@ TEST_F(TextMeasuringTest, MetricsHoldEveryGlyphDrawn) {
         int height;
         const char* face;
     };
-    const FontCase cases[] = {{-9, "DejaVu Sans"},   {-12, "DejaVu Serif"},
-                              {-16, "DejaVu Sans Mono"}, {20, "DejaVu Sans"},
+    const FontCase cases[] = {{-9, "DejaVu Sans"},
+                              {-12, "DejaVu Serif"},
+                              {-16, "DejaVu Sans Mono"},
+                              {20, "DejaVu Sans"},
                               {-30, "DejaVu Serif"}};
     for (const FontCase& face : cases) {
         SCOPED_TRACE(face.face);

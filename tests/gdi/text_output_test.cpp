@@ -18,10 +18,9 @@ using gdi_test::white;
 constexpr std::uint32_t red = 0xFF0000;
 constexpr std::uint32_t blue = 0x0000FF;
 
-HFONT DejaVu(int height, int escapement = 0, DWORD underline = 0,
-             DWORD quality = DEFAULT_QUALITY) {
-    return CreateFontA(height, 0, escapement, escapement, FW_NORMAL, 0, underline, 0,
-                       ANSI_CHARSET, 0, 0, quality, 0, "DejaVu Sans");
+HFONT DejaVu(int height, int escapement = 0, DWORD underline = 0, DWORD quality = DEFAULT_QUALITY) {
+    return CreateFontA(height, 0, escapement, escapement, FW_NORMAL, 0, underline, 0, ANSI_CHARSET,
+                       0, 0, quality, 0, "DejaVu Sans");
 }
 
 // A canvas with a font of its own selected; in opaque mode with a red background, so that the
@@ -168,8 +167,8 @@ TEST_F(TextOutputTest, OpaqueAndClippingRectangles) {
         SCOPED_TRACE(rectangle.name);
         canvas->Fill(white);
         const UINT length = rectangle.text != nullptr ? 10 : 0;
-        EXPECT_TRUE(ExtTextOutA(canvas->dc, 10, 20, rectangle.options, &box, rectangle.text,
-                                length, nullptr));
+        EXPECT_TRUE(ExtTextOutA(canvas->dc, 10, 20, rectangle.options, &box, rectangle.text, length,
+                                nullptr));
         const RECT ink = canvas->InkBounds();
         EXPECT_GE(ink.left, rectangle.ink.left);
         EXPECT_GE(ink.top, rectangle.ink.top);
@@ -186,8 +185,8 @@ TEST_F(TextOutputTest, OpaqueAndClippingRectangles) {
     // An inverted rectangle is empty: nothing filled, everything clipped away.
     canvas->Fill(white);
     const RECT inverted{60, 45, 10, 20};
-    EXPECT_TRUE(ExtTextOutA(canvas->dc, 10, 20, ETO_OPAQUE | ETO_CLIPPED, &inverted, "W", 1,
-                            nullptr));
+    EXPECT_TRUE(
+        ExtTextOutA(canvas->dc, 10, 20, ETO_OPAQUE | ETO_CLIPPED, &inverted, "W", 1, nullptr));
     EXPECT_EQ(canvas->InkBounds().right, 0);
 }
 

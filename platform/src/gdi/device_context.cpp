@@ -48,7 +48,8 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.textAlign, context.characterExtra, context.mapMode, context.windowOrigin, context.viewportOrigin});
+        context.textAlign, context.characterExtra, context.mapMode, context.windowOrigin,
+        context.viewportOrigin});
     return static_cast<int>(context.savedStates.size());
 }
 

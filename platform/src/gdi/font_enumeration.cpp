@@ -61,8 +61,8 @@ bool Describe(const InstalledFace& installed, Description& description) {
     NEWTEXTMETRICA& metrics = description.metrics.ntmTm;
     const TEXTMETRICA common = TextMetricsOf(measured, font);
     std::memcpy(&metrics, &common, sizeof common);
-    metrics.ntmFlags = (installed.italic ? NTM_ITALIC : 0) |
-                       (installed.weight >= boldWeight ? NTM_BOLD : 0);
+    metrics.ntmFlags =
+        (installed.italic ? NTM_ITALIC : 0) | (installed.weight >= boldWeight ? NTM_BOLD : 0);
     if (metrics.ntmFlags == 0) {
         metrics.ntmFlags = NTM_REGULAR;
     }
@@ -89,10 +89,9 @@ int WINAPI EnumFontFamiliesExA(HDC dc, LPLOGFONTA filter, FONTENUMPROCA callback
     if (filter->lfCharSet != DEFAULT_CHARSET && filter->lfCharSet != ANSI_CHARSET) {
         return answer;
     }
-    const std::string_view name(filter->lfFaceName,
-                                std::find(filter->lfFaceName, filter->lfFaceName + LF_FACESIZE,
-                                          '\0') -
-                                    filter->lfFaceName);
+    const std::string_view name(
+        filter->lfFaceName,
+        std::find(filter->lfFaceName, filter->lfFaceName + LF_FACESIZE, '\0') - filter->lfFaceName);
     // Without a name each family is told once, by its regular face; with one, every style.
     std::string lastFamily;
     for (const InstalledFace& installed : ListFaces(name)) {

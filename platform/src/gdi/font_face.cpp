@@ -187,8 +187,8 @@ long NormalAngle(long escapement) {
 std::string CacheKey(const FontMatch& match, const FontFace::Request& request, bool antialias) {
     return match.file + '\n' + std::to_string(match.faceIndex) + '\n' +
            std::to_string(request.height) + '\n' + std::to_string(request.width) + '\n' +
-           std::to_string(NormalAngle(request.escapement)) + '\n' +
-           (antialias ? 'a' : 'm') + (match.embolden ? 'b' : '-') + (match.oblique ? 'i' : '-') +
+           std::to_string(NormalAngle(request.escapement)) + '\n' + (antialias ? 'a' : 'm') +
+           (match.embolden ? 'b' : '-') + (match.oblique ? 'i' : '-') +
            (match.hinting ? (match.lightHinting ? 'l' : 'h') : 'n') + (match.autohint ? 'x' : '-');
 }
 
@@ -295,11 +295,10 @@ void FontFace::Render(unsigned char character, Glyph& glyph) {
             glyph.blackWidth = static_cast<int>((box.xMax + 63) >> 6) - glyph.blackLeft;
         }
         constexpr double oneInFixed = 65536.0;
-        const FT_Matrix rotation{
-            static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed)),
-            static_cast<FT_Fixed>(std::lround(-direction.sine * oneInFixed)),
-            static_cast<FT_Fixed>(std::lround(direction.sine * oneInFixed)),
-            static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed))};
+        const FT_Matrix rotation{static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed)),
+                                 static_cast<FT_Fixed>(std::lround(-direction.sine * oneInFixed)),
+                                 static_cast<FT_Fixed>(std::lround(direction.sine * oneInFixed)),
+                                 static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed))};
         FT_Outline_Transform(&ft->glyph->outline, &rotation);
     }
     if (FT_Render_Glyph(ft->glyph, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {

@@ -201,9 +201,8 @@ std::vector<InstalledFace> ListFaces(std::string_view family) {
                                face.weight, face.italic, std::cref(face.style),
                                std::cref(face.match.file));
     };
-    std::sort(faces.begin(), faces.end(), [&](const InstalledFace& a, const InstalledFace& b) {
-        return order(a) < order(b);
-    });
+    std::sort(faces.begin(), faces.end(),
+              [&](const InstalledFace& a, const InstalledFace& b) { return order(a) < order(b); });
     return faces;
 }
 

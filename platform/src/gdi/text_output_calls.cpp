@@ -77,8 +77,7 @@ BOOL OutputText(DeviceContext& context, int x, int y, UINT options, const RECT* 
     DrawTextLine(context, *face, pixels, text, placement);
     if (fromCurrentPosition && (context.textAlign & TA_CENTER) != TA_CENTER) {
         const std::int64_t moved = (context.textAlign & TA_RIGHT) != 0 ? -width : width;
-        const PixelPoint next =
-            Along(direction, PixelPoint{reference.x, reference.y}, moved, 0);
+        const PixelPoint next = Along(direction, PixelPoint{reference.x, reference.y}, moved, 0);
         context.position = POINT{Saturated(next.x), Saturated(next.y)};
     }
     return TRUE;

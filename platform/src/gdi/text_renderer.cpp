@@ -16,10 +16,10 @@ void FillAlong(const raster::PixelTarget& pixels, const Extent& clip, const Base
                PixelPoint origin, std::int64_t along0, std::int64_t along1, std::int64_t down0,
                std::int64_t down1, raster::Rgb colour) {
     if (!direction.Rotated()) {
-        raster::FillRect(pixels, clip,
-                         Extent{origin.x + along0, origin.y + down0, origin.x + along1,
-                                origin.y + down1},
-                         colour);
+        raster::FillRect(
+            pixels, clip,
+            Extent{origin.x + along0, origin.y + down0, origin.x + along1, origin.y + down1},
+            colour);
         return;
     }
     if (along1 <= along0 || down1 <= down0) {
@@ -29,9 +29,9 @@ void FillAlong(const raster::PixelTarget& pixels, const Extent& clip, const Base
     for (const std::int64_t along : {along0, along1}) {
         for (const std::int64_t down : {down0, down1}) {
             const PixelPoint corner = Along(direction, origin, along, down);
-            bounds = Extent{std::min(bounds.left, corner.x - 1), std::min(bounds.top, corner.y - 1),
-                            std::max(bounds.right, corner.x + 1),
-                            std::max(bounds.bottom, corner.y + 1)};
+            bounds =
+                Extent{std::min(bounds.left, corner.x - 1), std::min(bounds.top, corner.y - 1),
+                       std::max(bounds.right, corner.x + 1), std::max(bounds.bottom, corner.y + 1)};
         }
     }
     bounds = bounds.Intersect(clip);
@@ -101,11 +101,10 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
     const raster::Rgb colour = RgbFromColorRef(context.textColour);
     // Upright glyphs are cut to the cell, as Windows cuts them: whatever reaches above the
     // ascent or below the descent is not drawn, so the text metrics hold every glyph.
-    const Extent glyphClip =
-        direction.Rotated()
-            ? clip
-            : clip.Intersect(Extent{INT64_MIN, placement.top, INT64_MAX,
-                                    placement.top + face.Height()});
+    const Extent glyphClip = direction.Rotated()
+                                 ? clip
+                                 : clip.Intersect(Extent{INT64_MIN, placement.top, INT64_MAX,
+                                                         placement.top + face.Height()});
     std::int64_t pen = 0;
     std::int64_t underlinedLeft = 0;
     std::int64_t underlinedRight = 0;
