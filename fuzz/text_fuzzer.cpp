@@ -335,8 +335,11 @@ void ExtTextOutAction(Session& session) {
                   : in.OneOf<UINT>({0, ETO_OPAQUE, ETO_CLIPPED, ETO_OPAQUE | ETO_CLIPPED});
     // Advances for every character the call may read, or none.
     std::vector<INT> advances;
-    const UINT length =
-        text.length >= 0 ? static_cast<UINT>(text.length) : (in.Flag() ? 0 : in.Integer<UINT>());
+    // A negative length stands for a count too large to be signed, which the call refuses.
+    constexpr UINT beyondSignedCounts = 0x80000000u;
+    const UINT length = text.length >= 0
+                            ? static_cast<UINT>(text.length)
+                            : (in.Flag() ? 0 : beyondSignedCounts + in.InRange<UINT>(0, 9));
     const bool withAdvances = text.bytes != nullptr && text.length > 0 && in.Flag();
     if (withAdvances) {
         for (int i = 0; i < text.length; ++i) {
