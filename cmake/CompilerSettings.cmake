@@ -5,11 +5,16 @@ if(TESSIVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSIVANE_CCACHE})
 endif()
 
-# Flags shared by every target of the project.
-add_compile_options(
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Werror
-    -ffp-contract=off)
+# Flags shared by every target of the project, for C and C++ only: a Windows build also
+# compiles resource scripts, and the resource compiler takes none of them.
+if(MSVC)
+    # /fp:precise contracts nothing into fused multiply-adds unless /fp:contract asks for it.
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:/W4;/WX;/permissive-;/fp:precise>")
+else()
+    add_compile_options(
+        "$<$<COMPILE_LANGUAGE:C,CXX>:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion>"
+        "$<$<COMPILE_LANGUAGE:C,CXX>:-Wno-sign-conversion;-Werror;-ffp-contract=off>")
+endif()
 
 if(TESSIVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

@@ -58,9 +58,11 @@ BOOL WindowBase::SetSize(int cx, int cy) {
 void WindowBase::Destroy() {
     if (IsWindow()) {
         // Unbinding first keeps every message of the destruction away from the object. The
-        // binding is pointer-sized, but a LONG 0 written at GWL_USERDATA replaces all of it, so
-        // the unbinding can go through the overridable SetWindowLong.
-        SetWindowLong(GWL_USERDATA, 0);
+        // binding is pointer-sized, but a LONG 0 written at GWLP_USERDATA replaces all of it (on
+        // Win64 too, where the 32-bit call still takes that index), so the unbinding can go
+        // through the overridable SetWindowLong. (An overridable SetWindowLongPtr could not stand
+        // beside it: on 32-bit Win32, SetWindowLongPtr is SetWindowLong.)
+        SetWindowLong(GWLP_USERDATA, 0);
         ::DestroyWindow(handle);
     }
     handle = nullptr;

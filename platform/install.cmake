@@ -8,6 +8,7 @@ install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/
 
 # The libraries are static archives, so what they link against must reach the program's own
 # link line: public requirements, not private ones that only `pkg-config --static` would list.
+# The layer is C++, so a C program linked with `cc` also needs the C++ runtime, libm and threads.
 set(TESSIVANE_PC_REQUIRES "fontconfig freetype2")
 if(TESSIVANE_GTK_DRIVER)
     string(APPEND TESSIVANE_PC_REQUIRES " gtk+-3.0 x11")

@@ -2,7 +2,7 @@
 #ifndef TESSIVANE_MMSYSTEM_H
 #define TESSIVANE_MMSYSTEM_H
 
-#include <windows.h>
+#include "win32/base.h"
 
 typedef UINT MMRESULT;
 
@@ -19,9 +19,17 @@ typedef struct timecaps_tag {
     UINT wPeriodMax;
 } TIMECAPS, *PTIMECAPS, *LPTIMECAPS;
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 DWORD WINAPI timeGetTime(void);
 MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size);
 MMRESULT WINAPI timeBeginPeriod(UINT period);
 MMRESULT WINAPI timeEndPeriod(UINT period);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

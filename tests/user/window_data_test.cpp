@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+// As in Win64, a 64-bit build knows only the GWLP_ forms of the pointer-sized indices, so code
+// that would not build for 64-bit Windows does not build here either.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+#if defined(GWL_WNDPROC) || defined(GWL_HINSTANCE) || defined(GWL_HWNDPARENT) ||                   \
+    defined(GWL_USERDATA)
+#error "a 32-bit-only window-long index is declared on a 64-bit build"
+#endif
+#endif
+
 namespace {
 
 class WindowDataTest : public RecordingWindowTest {
@@ -24,9 +33,9 @@ TEST_F(WindowDataTest, UserDataHoldsAWholePointer) {
     EXPECT_EQ(SetWindowLongPtrA(window, GWLP_USERDATA, pointerSized), 0);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), pointerSized);
     // The 32-bit form sees only the low half, as Win32 gives it.
-    EXPECT_EQ(GetWindowLongA(window, GWL_USERDATA), static_cast<LONG>(0x9ABCDEF0u));
+    EXPECT_EQ(GetWindowLongA(window, GWLP_USERDATA), static_cast<LONG>(0x9ABCDEF0u));
     EXPECT_EQ(SetWindowLongPtrA(window, GWLP_USERDATA, 0), pointerSized);
-    EXPECT_EQ(SetWindowLongA(window, GWL_USERDATA, -5), 0);
+    EXPECT_EQ(SetWindowLongA(window, GWLP_USERDATA, -5), 0);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), -5);
 }
 
@@ -52,7 +61,7 @@ TEST_F(WindowDataTest, BadIndicesFailWithInvalidIndex) {
     }
     // A pointer does not fit the 32-bit form.
     SetLastError(0);
-    EXPECT_EQ(GetWindowLongA(window, GWL_WNDPROC), 0);
+    EXPECT_EQ(GetWindowLongA(window, GWLP_WNDPROC), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
 }
 

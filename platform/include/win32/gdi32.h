@@ -5,7 +5,8 @@
 
 #include "base.h"
 
-#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define RGB(r, g, b)                                                                               \
+    ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(c) ((BYTE)(c))
 #define GetGValue(c) ((BYTE)(((WORD)(c)) >> 8))
 #define GetBValue(c) ((BYTE)((c) >> 16))
@@ -154,6 +155,9 @@ typedef struct tagLOGFONTA {
     BYTE lfPitchAndFamily;
     CHAR lfFaceName[LF_FACESIZE];
 } LOGFONTA, *PLOGFONTA, *LPLOGFONTA;
+typedef LOGFONTA LOGFONT;
+typedef PLOGFONTA PLOGFONT;
+typedef LPLOGFONTA LPLOGFONT;
 
 typedef struct tagTEXTMETRICA {
     LONG tmHeight;
@@ -177,6 +181,9 @@ typedef struct tagTEXTMETRICA {
     BYTE tmPitchAndFamily;
     BYTE tmCharSet;
 } TEXTMETRICA, *PTEXTMETRICA, *LPTEXTMETRICA;
+typedef TEXTMETRICA TEXTMETRIC;
+typedef PTEXTMETRICA PTEXTMETRIC;
+typedef LPTEXTMETRICA LPTEXTMETRIC;
 // Bits of tmPitchAndFamily; TMPF_FIXED_PITCH set means a variable-pitch font.
 #define TMPF_FIXED_PITCH 0x01
 #define TMPF_VECTOR 0x02
@@ -218,6 +225,8 @@ typedef struct tagENUMLOGFONTEXA {
     BYTE elfStyle[LF_FACESIZE];
     BYTE elfScript[LF_FACESIZE];
 } ENUMLOGFONTEXA, *LPENUMLOGFONTEXA;
+typedef ENUMLOGFONTEXA ENUMLOGFONTEX;
+typedef LPENUMLOGFONTEXA LPENUMLOGFONTEX;
 
 typedef struct tagNEWTEXTMETRICA {
     LONG tmHeight;
@@ -245,6 +254,7 @@ typedef struct tagNEWTEXTMETRICA {
     UINT ntmCellHeight;
     UINT ntmAvgWidth;
 } NEWTEXTMETRICA, *LPNEWTEXTMETRICA;
+typedef NEWTEXTMETRICA NEWTEXTMETRIC;
 
 typedef struct tagFONTSIGNATURE {
     DWORD fsUsb[4];
@@ -255,9 +265,11 @@ typedef struct tagNEWTEXTMETRICEXA {
     NEWTEXTMETRICA ntmTm;
     FONTSIGNATURE ntmFontSig;
 } NEWTEXTMETRICEXA;
+typedef NEWTEXTMETRICEXA NEWTEXTMETRICEX;
 
 // Called with an ENUMLOGFONTEXA and a NEWTEXTMETRICEXA for each face; returning 0 stops.
 typedef int(CALLBACK* FONTENUMPROCA)(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM);
+#define FONTENUMPROC FONTENUMPROCA
 
 typedef struct tagLOGPEN {
     UINT lopnStyle;
@@ -328,6 +340,10 @@ typedef struct tagLOGBRUSH {
 #define RC_FLOODFILL 0x1000
 #define RC_STRETCHDIB 0x2000
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 // Device contexts.
 HDC WINAPI CreateCompatibleDC(HDC reference);
 BOOL WINAPI DeleteDC(HDC dc);
@@ -367,6 +383,7 @@ BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count);
 HGDIOBJ WINAPI GetStockObject(int index);
 BOOL WINAPI DeleteObject(HGDIOBJ object);
 int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
+#define GetObject GetObjectA
 DWORD WINAPI GetObjectType(HGDIOBJ object);
 HPEN WINAPI CreatePen(int style, int width, COLORREF colour);
 HBRUSH WINAPI CreateSolidBrush(COLORREF colour);
@@ -381,26 +398,37 @@ HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation,
                          DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
                          DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                          DWORD pitchAndFamily, LPCSTR faceName);
+#define CreateFont CreateFontA
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font);
+#define CreateFontIndirect CreateFontIndirectA
 BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics);
+#define GetTextMetrics GetTextMetricsA
 BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
+#define GetTextExtentPoint32 GetTextExtentPoint32A
 BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
+#define TextOut TextOutA
 // The face name of the installed font that draws the selected font.
 int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name);
+#define GetTextFace GetTextFaceA
 UINT WINAPI SetTextAlign(HDC dc, UINT align);
 UINT WINAPI GetTextAlign(HDC dc);
 int WINAPI SetTextCharacterExtra(HDC dc, int extra);
 int WINAPI GetTextCharacterExtra(HDC dc);
 BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                         UINT length, const INT* advances);
+#define ExtTextOut ExtTextOutA
 BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit,
                                   LPINT extents, LPSIZE size);
+#define GetTextExtentExPoint GetTextExtentExPointA
 BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths);
+#define GetCharWidth32 GetCharWidth32A
 BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths);
+#define GetCharABCWidths GetCharABCWidthsA
 // Every installed family (an empty lfFaceName) or every style of the one named, in the ANSI
 // character set; the result is the callback's last answer.
 int WINAPI EnumFontFamiliesExA(HDC dc, LPLOGFONTA filter, FONTENUMPROCA callback, LPARAM data,
                                DWORD flags);
+#define EnumFontFamiliesEx EnumFontFamiliesExA
 
 // Drawing.
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
@@ -413,5 +441,9 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
                    int sourceY, DWORD rop);
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 BOOL WINAPI GdiFlush(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
