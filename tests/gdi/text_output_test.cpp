@@ -300,10 +300,18 @@ Frame InkInTextFrame(const Canvas& canvas, POINT baselineStart, double degrees) 
 
 TEST_F(TextOutputTest, EscapementTurnsTheTextAboutItsReferencePoint) {
     const SIZE upright = Extent("Hellog");
+    ABC uprightAbc{};
+    ASSERT_TRUE(GetCharABCWidthsA(canvas->dc, 'H', 'H', &uprightAbc));
     for (const int escapement : {900, 450, 1800, 2700, 300, -450}) {
         SCOPED_TRACE(escapement);
         Use(DejaVu(-12, escapement));
         EXPECT_EQ(Extent("Hellog").cx, upright.cx) << "measured along the baseline";
+        ABC abc{};
+        ASSERT_TRUE(GetCharABCWidthsA(canvas->dc, 'H', 'H', &abc));
+        EXPECT_NEAR(abc.abcA, uprightAbc.abcA, 1);
+        EXPECT_NEAR(abc.abcB, uprightAbc.abcB, 1);
+        EXPECT_EQ(abc.abcA + static_cast<int>(abc.abcB) + abc.abcC,
+                  uprightAbc.abcA + static_cast<int>(uprightAbc.abcB) + uprightAbc.abcC);
         const TEXTMETRICA metrics = Metrics();
         canvas->Fill(white);
         SetBkMode(canvas->dc, TRANSPARENT);
