@@ -1,9 +1,12 @@
-// The text argument of the 8-bit text calls: a pointer and a length that must name one.
+// The arguments and results of the 8-bit text calls: the text, a pointer and a length that must
+// name one, and the 32-bit answers made from 64-bit measures.
 #ifndef TESSIVANE_GDI_TEXT_ARGUMENTS_H
 #define TESSIVANE_GDI_TEXT_ARGUMENTS_H
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace win32::gdi {
@@ -17,6 +20,11 @@ inline bool TextOf(LPCSTR text, int length, std::string_view& view) {
     }
     view = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(length));
     return true;
+}
+
+// A measure as a LONG, held at the ends of its range.
+inline LONG Saturated(std::int64_t value) {
+    return static_cast<LONG>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 } // namespace win32::gdi

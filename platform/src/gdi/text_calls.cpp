@@ -21,10 +21,6 @@ BYTE Byte(DWORD value) {
     return static_cast<BYTE>(value);
 }
 
-LONG Saturated(std::int64_t value) {
-    return static_cast<LONG>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // The face for a call on a range of characters, or null with the last error set.
 FontFace* FaceForCharacters(HDC dc, UINT first, UINT last, const void* buffer) {
     DeviceContext* context = Resolve<DeviceContext>(dc);
@@ -39,6 +35,7 @@ FontFace* FaceForCharacters(HDC dc, UINT first, UINT last, const void* buffer) {
 }
 
 } // namespace
+
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     DWORD injected = 0;
     if (win32::internal::ShouldFail(win32test::Fault::CreateFontA, injected)) {

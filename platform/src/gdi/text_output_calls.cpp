@@ -17,10 +17,6 @@ namespace {
 // What SetTextCharacterExtra and GetTextCharacterExtra answer when they fail.
 constexpr int characterExtraError = INT_MIN;
 
-LONG Saturated(std::int64_t value) {
-    return static_cast<LONG>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // Where the reference point lies in the text's own frame: along the baseline from the text's
 // start, and down from the top of its cell.
 PixelPoint ReferenceInText(UINT align, std::int64_t width, const FaceMetrics& metrics) {
