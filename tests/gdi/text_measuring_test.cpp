@@ -128,6 +128,22 @@ TEST_F(TextMeasuringTest, CharacterWidthsAreTheAdvancesDrawn) {
     EXPECT_EQ(one, widths['W']);
 }
 
+TEST_F(TextMeasuringTest, MeasuringRendersNoGlyph) {
+    // Found by fuzzing: the widths of a whole code page in a huge font took seconds when every
+    // glyph was rendered to be measured.
+    Use(-2000, "DejaVu Serif");
+    const int rendered = win32test::GlyphRenderCount();
+    std::array<INT, 256> widths{};
+    std::array<ABC, 256> abc{};
+    SIZE size{};
+    EXPECT_TRUE(GetCharWidth32A(canvas->dc, 0, 255, widths.data()));
+    EXPECT_TRUE(GetCharABCWidthsA(canvas->dc, 0, 255, abc.data()));
+    EXPECT_TRUE(GetTextExtentPoint32A(canvas->dc, "Sampling", 8, &size));
+    EXPECT_EQ(win32test::GlyphRenderCount(), rendered);
+    EXPECT_GT(widths['W'], 1000);
+    EXPECT_EQ(abc['W'].abcA + static_cast<int>(abc['W'].abcB) + abc['W'].abcC, widths['W']);
+}
+
 TEST_F(TextMeasuringTest, CharacterRangesAreChecked) {
     std::array<INT, 4> widths{};
     std::array<ABC, 4> abc{};

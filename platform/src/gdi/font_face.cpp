@@ -270,12 +270,11 @@ const Glyph& FontFace::GlyphFor(unsigned char character) {
     return *cached;
 }
 
-void FontFace::Render(unsigned char character, Glyph& glyph) {
-    ++renderedGlyphs;
+bool FontFace::Load(unsigned char character) {
     FT_Face ft = face->ft;
     const FT_UInt index = FT_Get_Char_Index(ft, UnicodeFromAnsi(character));
     if (FT_Load_Glyph(ft, index, loadFlags) != 0 && FT_Load_Glyph(ft, 0, loadFlags) != 0) {
-        return;
+        return false;
     }
     if (embolden) {
         FT_GlyphSlot_Embolden(ft->glyph);
@@ -283,32 +282,49 @@ void FontFace::Render(unsigned char character, Glyph& glyph) {
     if (oblique) {
         FT_GlyphSlot_Oblique(ft->glyph);
     }
-    glyph.advance = static_cast<int>((ft->glyph->advance.x + 32) >> 6);
+    return true;
+}
+
+void FontFace::Measure(unsigned char character, GlyphMeasure& measure) {
+    if (!Load(character)) {
+        return;
+    }
+    const FT_GlyphSlot slot = face->ft->glyph;
+    measure.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // The pixels an outline touches, as the renderer covers them.
+        if (slot->outline.n_points > 0) {
+            FT_BBox box{};
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            measure.blackLeft = static_cast<int>(box.xMin >> 6);
+            measure.blackWidth = static_cast<int>((box.xMax + 63) >> 6) - measure.blackLeft;
+        }
+    } else {
+        measure.blackLeft = slot->bitmap_left;
+        measure.blackWidth = static_cast<int>(slot->bitmap.width);
+    }
+}
+
+void FontFace::Render(unsigned char character, Glyph& glyph) {
+    ++renderedGlyphs;
+    if (!Load(character)) {
+        return;
+    }
+    const FT_GlyphSlot slot = face->ft->glyph;
     // A rotated face turns each outline about its pen position once it has been hinted and
     // synthesised as if upright; bitmap strikes cannot turn and stay upright.
-    const bool turned = direction.Rotated() && ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
-    if (turned) {
-        FT_BBox box{};
-        FT_Outline_Get_CBox(&ft->glyph->outline, &box);
-        if (ft->glyph->outline.n_points > 0) {
-            glyph.blackLeft = static_cast<int>(box.xMin >> 6);
-            glyph.blackWidth = static_cast<int>((box.xMax + 63) >> 6) - glyph.blackLeft;
-        }
+    if (direction.Rotated() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         constexpr double oneInFixed = 65536.0;
         const FT_Matrix rotation{static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed)),
                                  static_cast<FT_Fixed>(std::lround(-direction.sine * oneInFixed)),
                                  static_cast<FT_Fixed>(std::lround(direction.sine * oneInFixed)),
                                  static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed))};
-        FT_Outline_Transform(&ft->glyph->outline, &rotation);
+        FT_Outline_Transform(&slot->outline, &rotation);
     }
-    if (FT_Render_Glyph(ft->glyph, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
-        CopyBitmap(ft->glyph->bitmap, glyph);
-        glyph.left = ft->glyph->bitmap_left;
-        glyph.top = ft->glyph->bitmap_top;
-    }
-    if (!turned) {
-        glyph.blackLeft = glyph.left;
-        glyph.blackWidth = glyph.width;
+    if (FT_Render_Glyph(slot, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+        CopyBitmap(slot->bitmap, glyph);
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
     }
 }
 

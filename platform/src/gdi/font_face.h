@@ -17,14 +17,18 @@
 namespace win32::gdi {
 
 // A rendered character: grey-scale coverage, placed relative to the pen position on the
-// baseline (`left` to the right, `top` upwards), and the distance to the next character along
-// the baseline. The black box is the ink's horizontal extent before any rotation.
+// baseline (`left` to the right, `top` upwards).
 struct Glyph {
     std::vector<std::uint8_t> coverage;
     int width = 0;
     int height = 0;
     int left = 0;
     int top = 0;
+};
+
+// How a character measures without being rendered: the distance to the next character along
+// the baseline, and the horizontal extent of its ink (its black box) when upright.
+struct GlyphMeasure {
     int advance = 0;
     int blackLeft = 0;
     int blackWidth = 0;
@@ -82,12 +86,24 @@ public:
 
     // The glyph of an ANSI (Windows-1252) character, rendered on first use.
     const Glyph& GlyphFor(unsigned char character);
-    int Advance(unsigned char character) { return GlyphFor(character).advance; }
+    // The measure of a character, taken from its outline on first use.
+    const GlyphMeasure& MeasureOf(unsigned char character) {
+        if (!measured[character]) {
+            Measure(character, measures[character]);
+            measured[character] = true;
+        }
+        return measures[character];
+    }
+    int Advance(unsigned char character) { return MeasureOf(character).advance; }
 
     struct Handle;
 
 private:
     FontFace(std::unique_ptr<Handle> opened, const FontMatch& match, std::string cacheKey);
+    // Loads the character into the face's glyph slot, hinted and with any synthesised weight
+    // or slant; false when not even the face's missing-character glyph loads.
+    bool Load(unsigned char character);
+    void Measure(unsigned char character, GlyphMeasure& measure);
     void Render(unsigned char character, Glyph& glyph);
 
     std::unique_ptr<Handle> face;
@@ -100,6 +116,8 @@ private:
     bool oblique = false;
     std::int32_t loadFlags = 0;
     std::array<std::unique_ptr<Glyph>, 256> glyphs;
+    std::array<GlyphMeasure, 256> measures{};
+    std::array<bool, 256> measured{};
 };
 
 // Glyphs rendered since the layer was reset, for tests of the cache.

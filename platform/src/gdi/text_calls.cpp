@@ -150,11 +150,11 @@ BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) {
         return FALSE;
     }
     for (UINT character = first; character <= last; ++character) {
-        const Glyph& glyph = face->GlyphFor(static_cast<unsigned char>(character));
+        const GlyphMeasure& measure = face->MeasureOf(static_cast<unsigned char>(character));
         ABC& abc = widths[character - first];
-        abc.abcA = glyph.blackLeft;
-        abc.abcB = static_cast<UINT>(glyph.blackWidth);
-        abc.abcC = glyph.advance - glyph.blackLeft - glyph.blackWidth;
+        abc.abcA = measure.blackLeft;
+        abc.abcB = static_cast<UINT>(measure.blackWidth);
+        abc.abcC = measure.advance - measure.blackLeft - measure.blackWidth;
     }
     return TRUE;
 }
