@@ -38,7 +38,7 @@ FontFace* FaceForCharacters(HDC dc, UINT first, UINT last, const void* buffer) {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateFontA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateFontA, injected)) {
         SetLastError(injected);
         return nullptr;
     }

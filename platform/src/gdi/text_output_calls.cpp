@@ -44,7 +44,10 @@ BOOL OutputText(DeviceContext& context, int x, int y, UINT options, const RECT* 
         const raster::Extent box =
             context.PixelExtent(raster::Extent{rect->left, rect->top, rect->right, rect->bottom});
         if ((options & ETO_OPAQUE) != 0) {
-            raster::FillRect(pixels, clip, box, raster::RgbFromColorRef(context.backgroundColour));
+            ForEachClipBox(context, [&](const raster::Extent& clipBox) {
+                raster::FillRect(pixels, clip.Intersect(clipBox), box,
+                                 raster::RgbFromColorRef(context.backgroundColour));
+            });
         }
         if ((options & ETO_CLIPPED) != 0) {
             clip = clip.Intersect(box);
@@ -59,7 +62,6 @@ BOOL OutputText(DeviceContext& context, int x, int y, UINT options, const RECT* 
     }
     TextPlacement placement;
     placement.spacing = Spacing{context.characterExtra, advances};
-    placement.clip = clip;
     const std::int64_t width = TextWidth(*face, text, placement.spacing);
     const bool fromCurrentPosition = (context.textAlign & TA_UPDATECP) != 0;
     const POINT reference = fromCurrentPosition ? context.position : POINT{x, y};
@@ -70,7 +72,10 @@ BOOL OutputText(DeviceContext& context, int x, int y, UINT options, const RECT* 
               -offset.x, -offset.y);
     placement.left = start.x;
     placement.top = start.y;
-    DrawTextLine(context, *face, pixels, text, placement);
+    ForEachClipBox(context, [&](const raster::Extent& clipBox) {
+        placement.clip = clip.Intersect(clipBox);
+        DrawTextLine(context, *face, pixels, text, placement);
+    });
     if (fromCurrentPosition && (context.textAlign & TA_CENTER) != TA_CENTER) {
         const std::int64_t moved = (context.textAlign & TA_RIGHT) != 0 ? -width : width;
         const PixelPoint next = Along(direction, PixelPoint{reference.x, reference.y}, moved, 0);

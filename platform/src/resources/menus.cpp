@@ -6,7 +6,6 @@
 #include "common/reset.h"
 #include "common/handle_table.h"
 
-#include <win32_test.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -277,6 +276,6 @@ UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) {
     return count << kPopupCountShift | (entry->flags & kPopupFlagsMask);
 }
 
-int win32test::LiveMenuCount() {
+int win32::internal::LiveMenuCount() {
     return Menus().LiveCount();
 }
