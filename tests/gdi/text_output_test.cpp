@@ -190,6 +190,26 @@ TEST_F(TextOutputTest, OpaqueAndClippingRectangles) {
     EXPECT_EQ(canvas->InkBounds().right, 0);
 }
 
+TEST_F(TextOutputTest, TheContextsClipHoldsTextAndOpaqueRectangles) {
+    IntersectClipRect(canvas->dc, 20, 20, 60, 40);
+    ExcludeClipRect(canvas->dc, 30, 20, 40, 40);
+    const RECT box{0, 0, 200, 200};
+    EXPECT_TRUE(ExtTextOutA(canvas->dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr));
+    EXPECT_TRUE(TextOutA(canvas->dc, 15, 15, "WWWWWWWWWW", 10));
+    SetTextAlign(canvas->dc, TA_UPDATECP);
+    EXPECT_TRUE(ExtTextOutA(canvas->dc, 0, 0, 0, nullptr, "WWWWWWWWWW", 10, nullptr));
+    for (int y = 0; y < canvas->height; ++y) {
+        for (int x = 0; x < canvas->width; ++x) {
+            const bool inside = x >= 20 && x < 60 && y >= 20 && y < 40 && !(x >= 30 && x < 40);
+            if (!inside) {
+                ASSERT_EQ(canvas->At(x, y), white) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(canvas->At(55, 39), red) << "the opaque rectangle fills what the clip leaves";
+    EXPECT_NE(canvas->InkBounds().right, 0);
+}
+
 TEST_F(TextOutputTest, CallersAdvancesPlaceEachCharacter) {
     const INT advances[] = {30, 25, 40};
     const SIZE cell = Extent("i");
