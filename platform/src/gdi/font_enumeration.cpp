@@ -1,5 +1,6 @@
 // EnumFontFamiliesExA: the installed faces as fontconfig lists them, described as Win32
 // describes TrueType fonts, to a callback that may stop the enumeration.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/font_face.h"
 #include "gdi/font_matcher.h"
@@ -77,7 +78,7 @@ bool Describe(const InstalledFace& installed, Description& description) {
 } // namespace
 
 int WINAPI EnumFontFamiliesExA(HDC dc, LPLOGFONTA filter, FONTENUMPROCA callback, LPARAM data,
-                               DWORD /*flags: reserved*/) {
+                               DWORD /*flags: reserved*/) try {
     if (Resolve<DeviceContext>(dc) == nullptr) {
         return 0;
     }
@@ -112,3 +113,4 @@ int WINAPI EnumFontFamiliesExA(HDC dc, LPLOGFONTA filter, FONTENUMPROCA callback
     }
     return answer;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

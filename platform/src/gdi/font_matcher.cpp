@@ -8,6 +8,7 @@
 #include <errno.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -86,12 +87,16 @@ bool BoolOf(FcPattern* pattern, const char* object, bool fallback) {
                                                                          : fallback;
 }
 
+using PatternOwner = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
 std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     FcConfig* configuration = Configuration();
     if (configuration == nullptr) {
         return std::nullopt;
     }
-    FcPattern* pattern = FcPatternCreate();
+    // Owned, so that a failed allocation on the way frees the patterns too.
+    const PatternOwner request(FcPatternCreate(), &FcPatternDestroy);
+    FcPattern* pattern = request.get();
     if (pattern == nullptr) {
         return std::nullopt;
     }
@@ -114,8 +119,8 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     FcConfigSubstitute(configuration, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* matched = FcFontMatch(configuration, pattern, &result);
-    FcPatternDestroy(pattern);
+    const PatternOwner answer(FcFontMatch(configuration, pattern, &result), &FcPatternDestroy);
+    FcPattern* matched = answer.get();
     if (matched == nullptr) {
         return std::nullopt;
     }
@@ -147,7 +152,6 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
         match.autohint = BoolOf(matched, FC_AUTOHINT, false);
         found = std::move(match);
     }
-    FcPatternDestroy(matched);
     return found;
 }
 
@@ -194,30 +198,27 @@ bool FontsInstalled() {
 std::vector<InstalledFace> ListFaces(std::string_view family) {
     std::vector<InstalledFace> faces;
     FcConfig* configuration = Configuration();
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects =
+    // Owned, so that a failed allocation on the way frees what fontconfig made.
+    const PatternOwner pattern(FcPatternCreate(), &FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
         FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_WEIGHT, FC_SLANT,
-                         FC_SPACING, FC_OUTLINE, static_cast<char*>(nullptr));
-    if (configuration != nullptr && pattern != nullptr && objects != nullptr) {
-        const std::string name(family);
-        if (!name.empty()) {
-            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-        }
-        if (FcFontSet* set = FcFontList(configuration, pattern, objects)) {
-            for (int i = 0; i < set->nfont; ++i) {
-                InstalledFace face = FaceOf(set->fonts[i]);
-                if (!face.match.file.empty() && !face.match.family.empty()) {
-                    faces.push_back(std::move(face));
-                }
-            }
-            FcFontSetDestroy(set);
-        }
+                         FC_SPACING, FC_OUTLINE, static_cast<char*>(nullptr)),
+        &FcObjectSetDestroy);
+    if (configuration == nullptr || pattern == nullptr || objects == nullptr) {
+        return faces;
     }
-    if (objects != nullptr) {
-        FcObjectSetDestroy(objects);
+    const std::string name(family);
+    if (!name.empty()) {
+        FcPatternAddString(pattern.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(name.c_str()));
     }
-    if (pattern != nullptr) {
-        FcPatternDestroy(pattern);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
+        FcFontList(configuration, pattern.get(), objects.get()), &FcFontSetDestroy);
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+        InstalledFace face = FaceOf(set->fonts[i]);
+        if (!face.match.file.empty() && !face.match.family.empty()) {
+            faces.push_back(std::move(face));
+        }
     }
     // The regular face of a family first, then the others by how far they are from it.
     const auto order = [](const InstalledFace& face) {

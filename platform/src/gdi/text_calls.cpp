@@ -1,5 +1,6 @@
 // Font creation and measuring: text metrics, extents, character widths and the face name.
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/text_arguments.h"
@@ -36,7 +37,7 @@ FontFace* FaceForCharacters(HDC dc, UINT first, UINT last, const void* buffer) {
 
 } // namespace
 
-HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) try {
     DWORD injected = 0;
     if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateFontA, injected)) {
         SetLastError(injected);
@@ -50,11 +51,12 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     description.lfFaceName[LF_FACESIZE - 1] = '\0';
     return static_cast<HFONT>(Objects().Insert(std::make_unique<Font>(description)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation, int weight,
                          DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
                          DWORD outPrecision, DWORD clipPrecision, DWORD quality,
-                         DWORD pitchAndFamily, LPCSTR faceName) {
+                         DWORD pitchAndFamily, LPCSTR faceName) try {
     LOGFONTA font{};
     font.lfHeight = height;
     font.lfWidth = width;
@@ -75,8 +77,9 @@ HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation,
     }
     return CreateFontIndirectA(&font);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
+BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -92,13 +95,14 @@ BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
     *metrics = TextMetricsOf(face->Metrics(), context->font.object->logFont);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
     return GetTextExtentExPointA(dc, text, length, 0, nullptr, nullptr, size);
 }
 
 BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit,
-                                  LPINT extents, LPSIZE size) {
+                                  LPINT extents, LPSIZE size) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -132,8 +136,9 @@ BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent
     size->cy = face->Height();
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths) {
+BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths) try {
     FontFace* face = FaceForCharacters(dc, first, last, widths);
     if (face == nullptr) {
         return FALSE;
@@ -143,8 +148,9 @@ BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) {
+BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) try {
     FontFace* face = FaceForCharacters(dc, first, last, widths);
     if (face == nullptr) {
         return FALSE;
@@ -158,8 +164,9 @@ BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name) {
+int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -182,3 +189,4 @@ int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name) {
     name[copied] = '\0';
     return static_cast<int>(copied) + 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -1,5 +1,6 @@
 // TextOutA and ExtTextOutA, and the context's text settings they follow: the alignment of the
 // text on its reference point, the current position and the extra space after each character.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/text_arguments.h"
@@ -86,7 +87,7 @@ BOOL OutputText(DeviceContext& context, int x, int y, UINT options, const RECT* 
 
 } // namespace
 
-BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
+BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -97,9 +98,10 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     }
     return OutputText(*context, x, y, 0, nullptr, view, nullptr);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
-                        UINT length, const INT* advances) {
+                        UINT length, const INT* advances) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -111,6 +113,7 @@ BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LP
     }
     return OutputText(*context, x, y, options, rect, view, advances);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 UINT WINAPI SetTextAlign(HDC dc, UINT align) {
     DeviceContext* context = Resolve<DeviceContext>(dc);
