@@ -70,6 +70,17 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     if (dc == nullptr) {
         return nullptr;
     }
+    // Until the context is handed out, a failed allocation gives it back.
+    struct ContextHolder {
+        HWND window;
+        HDC dc;
+        bool handedOut = false;
+        ~ContextHolder() {
+            if (!handedOut) {
+                ReleaseDC(window, dc);
+            }
+        }
+    } holder{window, dc};
     const RECT area = UpdateBounds(*record);
     const bool erase = HasUpdateRegion(*record) && record->erasePending;
     win32::gdi::LimitToPaintRegion(dc, VisibleUpdateRegion(*record));
@@ -81,6 +92,7 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     if (erase) {
         paint->fErase = EraseBackground(window, dc, area) ? FALSE : TRUE;
     }
+    holder.handedOut = true;
     return dc;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
