@@ -66,24 +66,20 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    // Everything that may fail for lack of memory comes before the context exists, or gives it
+    // back, so a failed call leaves no context behind.
+    const win32::gdi::Region region = VisibleUpdateRegion(*record);
+    const RECT area = UpdateBounds(*record);
+    const bool erase = HasUpdateRegion(*record) && record->erasePending;
     const HDC dc = GetDC(window);
     if (dc == nullptr) {
         return nullptr;
     }
-    // Until the context is handed out, a failed allocation gives it back.
-    struct ContextHolder {
-        HWND window;
-        HDC dc;
-        bool handedOut = false;
-        ~ContextHolder() {
-            if (!handedOut) {
-                ReleaseDC(window, dc);
-            }
-        }
-    } holder{window, dc};
-    const RECT area = UpdateBounds(*record);
-    const bool erase = HasUpdateRegion(*record) && record->erasePending;
-    win32::gdi::LimitToPaintRegion(dc, VisibleUpdateRegion(*record));
+    if (!win32::gdi::LimitToPaintRegion(dc, region)) {
+        ReleaseDC(window, dc);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     RemoveFromUpdateRegion(*record, static_cast<const RECT*>(nullptr));
 
     *paint = PAINTSTRUCT{};
@@ -92,7 +88,6 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     if (erase) {
         paint->fErase = EraseBackground(window, dc, area) ? FALSE : TRUE;
     }
-    holder.handedOut = true;
     return dc;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
@@ -125,7 +120,10 @@ void EraseUpdateRegion(HWND window, const WindowRecord& record) {
     if (dc == nullptr) {
         return;
     }
-    win32::gdi::LimitToPaintRegion(dc, region);
+    if (!win32::gdi::LimitToPaintRegion(dc, region)) {
+        ReleaseDC(window, dc);
+        return;
+    }
     const bool erased = EraseBackground(window, dc, area);
     ReleaseDC(window, dc);
     if (const auto after = LookUpWindow(window); after && erased) {
