@@ -60,6 +60,8 @@ public:
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
     int stretchMode = BLACKONWHITE;
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    int characterExtra = 0;
 
     // MM_TEXT: logical and device units are the same size, so the mapping is the translation
     // from the window origin to the viewport origin.
@@ -120,6 +122,8 @@ struct DeviceContext::SavedState {
     COLORREF backgroundColour;
     int backgroundMode;
     POINT position;
+    UINT textAlign;
+    int characterExtra;
     int mapMode;
     POINT windowOrigin;
     POINT viewportOrigin;

@@ -14,6 +14,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/font_enumeration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_face.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_matcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
@@ -29,5 +30,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/stretch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stretch_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_metrics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_output_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_renderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_dc.cpp)
