@@ -63,3 +63,8 @@ std::vector<DWORD> SleepCalls() {
 }
 
 } // namespace win32test
+
+DWORD WINAPI SleepEx(DWORD milliseconds, BOOL) {
+    Sleep(milliseconds);
+    return 0;
+}
