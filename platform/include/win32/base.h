@@ -69,10 +69,10 @@ typedef union _LARGE_INTEGER {
 
 // Handles are distinct opaque pointer types, so that one kind cannot be passed for another.
 typedef void* HANDLE;
-#define DECLARE_HANDLE(name)                                                                      \
-    struct name##__ {                                                                             \
-        int unused;                                                                               \
-    };                                                                                            \
+#define DECLARE_HANDLE(name)                                                                       \
+    struct name##__ {                                                                              \
+        int unused;                                                                                \
+    };                                                                                             \
     typedef struct name##__* name
 
 DECLARE_HANDLE(HINSTANCE);

@@ -171,8 +171,8 @@ HANDLE WINAPI GetCurrentProcess(void);
 DWORD WINAPI GetCurrentThreadId(void);
 DWORD WINAPI GetCurrentProcessId(void);
 
-HANDLE WINAPI CreateEventA(LPSECURITY_ATTRIBUTES attributes, BOOL manualReset,
-                           BOOL initialState, LPCSTR name);
+HANDLE WINAPI CreateEventA(LPSECURITY_ATTRIBUTES attributes, BOOL manualReset, BOOL initialState,
+                           LPCSTR name);
 #define CreateEvent CreateEventA
 #define EVENT_MODIFY_STATE 0x0002
 #define SYNCHRONIZE 0x00100000L
@@ -214,8 +214,7 @@ void WINAPI DeleteCriticalSection(LPCRITICAL_SECTION section);
 LONG WINAPI InterlockedIncrement(LONG volatile* addend);
 LONG WINAPI InterlockedDecrement(LONG volatile* addend);
 LONG WINAPI InterlockedExchange(LONG volatile* target, LONG value);
-LONG WINAPI InterlockedCompareExchange(LONG volatile* destination, LONG exchange,
-                                       LONG comparand);
+LONG WINAPI InterlockedCompareExchange(LONG volatile* destination, LONG exchange, LONG comparand);
 LONG WINAPI InterlockedExchangeAdd(LONG volatile* addend, LONG value);
 PVOID WINAPI InterlockedExchangePointer(PVOID volatile* target, PVOID value);
 PVOID WINAPI InterlockedCompareExchangePointer(PVOID volatile* destination, PVOID exchange,

@@ -73,8 +73,8 @@ HANDLE WINAPI CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initial
         }
         return handle;
     }
-    const HANDLE handle = AddKernelHandle(
-        std::make_shared<EventObject>(manualReset != FALSE, initialState != FALSE));
+    const HANDLE handle =
+        AddKernelHandle(std::make_shared<EventObject>(manualReset != FALSE, initialState != FALSE));
     if (handle != nullptr) {
         SetLastError(ERROR_SUCCESS);
     }

@@ -16,9 +16,9 @@ using Objects = std::vector<std::shared_ptr<KernelObject>>;
 // With the kernel lock held: the satisfied index, after taking the signals the wait consumes.
 std::optional<DWORD> TakeSignals(const Objects& objects, bool waitAll) {
     if (waitAll) {
-        if (objects.empty() ||
-            !std::all_of(objects.begin(), objects.end(),
-                         [](const auto& object) { return object->IsSignalled(); })) {
+        if (objects.empty() || !std::all_of(objects.begin(), objects.end(), [](const auto& object) {
+                return object->IsSignalled();
+            })) {
             return std::nullopt;
         }
         for (const auto& object : objects) {
@@ -85,14 +85,23 @@ DWORD WaitForObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD mil
         if (!forever && Clock::now() >= deadline) {
             return WAIT_TIMEOUT;
         }
+        Clock::time_point wakeAt = deadline;
+        bool wakes = !forever;
+        if (messages != nullptr && messages->nextDue) {
+            if (const int due = messages->nextDue(); due >= 0) {
+                const Clock::time_point dueAt = Clock::now() + std::chrono::milliseconds(due);
+                wakeAt = wakes ? std::min(wakeAt, dueAt) : dueAt;
+                wakes = true;
+            }
+        }
         if (messages != nullptr && messages->block) {
             lock.unlock();
-            messages->block(forever ? -1 : MillisecondsLeft(deadline));
+            messages->block(wakes ? MillisecondsLeft(wakeAt) : -1);
             lock.lock();
-        } else if (forever) {
-            KernelCondition().wait(lock);
+        } else if (wakes) {
+            KernelCondition().wait_until(lock, wakeAt);
         } else {
-            KernelCondition().wait_until(lock, deadline);
+            KernelCondition().wait(lock);
         }
     }
 }

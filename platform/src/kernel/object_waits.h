@@ -17,6 +17,9 @@ struct MessageWait {
     // Without the lock: blocks for up to `milliseconds` (-1: no limit) until native events
     // arrive or a waiter is notified. Null: the wait sleeps on the kernel condition.
     std::function<void(int milliseconds)> block;
+    // With the kernel lock held: milliseconds until a message is due by itself (a timer), -1
+    // for none. Null: none.
+    std::function<int()> nextDue;
 };
 
 // WAIT_OBJECT_0 + the lowest satisfied index (all of them when `waitAll`), WAIT_OBJECT_0 + count

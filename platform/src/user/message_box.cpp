@@ -57,7 +57,7 @@ QuitRequest RunModalLoop(const display::ModalMessageBox& box) {
         if (box.IsAnswered()) {
             return quit;
         }
-        PumpNativeEvents(true);
+        PumpNativeEvents(pumpWaitForEvents);
     }
 }
 

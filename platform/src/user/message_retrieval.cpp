@@ -1,5 +1,9 @@
+#include "kernel/clocks.h"
+#include "kernel/kernel_object_table.h"
 #include "user/message_queue.h"
 #include "user/native_events.h"
+#include "user/queue_status.h"
+#include "user/sent_messages.h"
 #include "user/update_region.h"
 #include "user/window_table.h"
 
@@ -22,18 +26,56 @@ bool TakePaintMessage(const MessageQueue& queue, const MessageFilter& filter, MS
     return false;
 }
 
-// Posted messages first, then the quit request (whatever the filter), then WM_PAINT.
-bool TakeNextMessage(const MessageFilter& filter, bool remove, MSG& message) {
-    const auto queue = CurrentThreadQueue();
-    return queue->TakePosted(filter, remove, message) || queue->TakeQuit(remove, message) ||
-           TakePaintMessage(*queue, filter, message);
+bool TakeTimerMessage(MessageQueue& queue, const MessageFilter& filter, bool remove, MSG& message) {
+    ThreadTimers& timers = queue.Timers();
+    return !timers.Empty() && timers.TakeDue(filter, remove, MillisecondClock(), message);
+}
+
+// Messages sent from other threads are handled first, whatever the filter; then posted messages,
+// the quit request (whatever the filter), WM_PAINT and last WM_TIMER.
+bool TakeNextMessage(MessageQueue& queue, const MessageFilter& filter, bool remove, MSG& message) {
+    HandleSentMessages(queue);
+    return queue.TakePosted(filter, remove, message) || queue.TakeQuit(remove, message) ||
+           TakePaintMessage(queue, filter, message) ||
+           TakeTimerMessage(queue, filter, remove, message);
 }
 
 bool FilterWindowIsValid(HWND window) {
     return window == nullptr || window == threadMessagesOnly || ValidWindow(window) != nullptr;
 }
 
+// Blocks until something may have arrived: native events or a wake-up on the display thread,
+// a post or send from another thread elsewhere; at most until the next timer is due.
+void WaitForArrival(MessageQueue& queue, const MessageFilter& filter, std::uint64_t seen) {
+    const int timerWait = queue.Timers().Empty()
+                              ? pumpWaitForEvents
+                              : queue.Timers().MillisecondsUntilDue(filter, MillisecondClock());
+    if (IsDisplayThread()) {
+        PumpNativeEvents(timerWait);
+        return;
+    }
+    std::unique_lock lock(KernelLock());
+    const auto arrived = [&] { return queue.Arrivals() != seen || queue.HasSent(); };
+    if (timerWait == pumpWaitForEvents) {
+        KernelCondition().wait(lock, arrived);
+    } else {
+        KernelCondition().wait_for(lock, std::chrono::milliseconds(timerWait), arrived);
+    }
+}
+
 } // namespace
+
+DWORD QueueStatus(MessageQueue& queue) {
+    DWORD kinds = queue.QueuedKinds();
+    MSG unused{};
+    if (TakePaintMessage(queue, MessageFilter{}, unused)) {
+        kinds |= QS_PAINT;
+    }
+    if (!queue.Timers().Empty() && queue.Timers().AnyDue(MillisecondClock())) {
+        kinds |= QS_TIMER;
+    }
+    return kinds;
+}
 
 } // namespace win32::internal
 
@@ -44,11 +86,23 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         CurrentThreadQueue()->Post(nullptr, message, wParam, lParam);
         return TRUE;
     }
-    const WindowRecord* record = ValidWindow(window);
-    if (record == nullptr) {
+    // A shared record: another thread may destroy the window meanwhile.
+    const auto record = LookUpWindow(window);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     record->queue->Post(window, message, wParam, lParam);
+    return TRUE;
+}
+
+BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto queue = QueueOfThread(threadId);
+    if (!queue) {
+        SetLastError(ERROR_INVALID_THREAD_ID);
+        return FALSE;
+    }
+    queue->Post(nullptr, message, wParam, lParam);
     return TRUE;
 }
 
@@ -65,9 +119,11 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filter
     if (!FilterWindowIsValid(window)) {
         return FALSE;
     }
-    PumpNativeEvents(false);
+    PumpNativeEvents(pumpNoWait);
     const MessageFilter filter{window, filterMin, filterMax};
-    return TakeNextMessage(filter, (removeFlags & PM_REMOVE) != 0, *message) ? TRUE : FALSE;
+    return TakeNextMessage(*CurrentThreadQueue(), filter, (removeFlags & PM_REMOVE) != 0, *message)
+               ? TRUE
+               : FALSE;
 }
 
 // Returns -1, as Win32 does, for a bad window or a missing MSG.
@@ -80,9 +136,14 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
         return -1;
     }
     const MessageFilter filter{window, filterMin, filterMax};
-    PumpNativeEvents(false);
-    while (!TakeNextMessage(filter, true, *message)) {
-        PumpNativeEvents(true);
+    const auto queue = CurrentThreadQueue();
+    PumpNativeEvents(pumpNoWait);
+    for (;;) {
+        const std::uint64_t seen = queue->Arrivals();
+        if (TakeNextMessage(*queue, filter, true, *message)) {
+            break;
+        }
+        WaitForArrival(*queue, filter, seen);
         if (!FilterWindowIsValid(window)) {
             return -1;
         }

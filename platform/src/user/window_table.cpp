@@ -4,6 +4,7 @@
 #include "user/window_manager_state.h"
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace win32::internal {
@@ -19,7 +20,10 @@ struct Slot {
     std::shared_ptr<WindowRecord> record;
 };
 
+// Windows are looked up from every thread that posts or sends to them; the lock guards the slots
+// and the order, never a record's contents.
 struct Table {
+    std::mutex lock;
     std::vector<Slot> slots;
     std::vector<std::size_t> freeSlots;
     std::vector<HWND> creationOrder;
@@ -59,11 +63,13 @@ Slot* SlotFor(HWND window) {
 } // namespace
 
 std::shared_ptr<WindowRecord> LookUpWindow(HWND window) {
+    const std::lock_guard guard(TheTable().lock);
     Slot* slot = SlotFor(window);
     return slot ? slot->record : nullptr;
 }
 
 WindowRecord* ValidWindow(HWND window) {
+    const std::lock_guard guard(TheTable().lock);
     Slot* slot = SlotFor(window);
     if (!slot) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -74,6 +80,7 @@ WindowRecord* ValidWindow(HWND window) {
 
 HWND AddWindow(std::shared_ptr<WindowRecord> record) {
     Table& table = TheTable();
+    const std::lock_guard guard(TheTable().lock);
     std::size_t index = 0;
     if (!table.freeSlots.empty()) {
         index = table.freeSlots.back();
@@ -94,6 +101,7 @@ HWND AddWindow(std::shared_ptr<WindowRecord> record) {
 }
 
 void RemoveWindow(HWND window) {
+    const std::lock_guard guard(TheTable().lock);
     Slot* slot = SlotFor(window);
     if (!slot) {
         return;
@@ -106,6 +114,7 @@ void RemoveWindow(HWND window) {
 }
 
 std::vector<HWND> AllWindows() {
+    const std::lock_guard guard(TheTable().lock);
     return TheTable().creationOrder;
 }
 
@@ -114,11 +123,13 @@ const std::vector<HWND>& WindowsInCreationOrder() {
 }
 
 int CountWindows() {
+    const std::lock_guard guard(TheTable().lock);
     return static_cast<int>(TheTable().creationOrder.size());
 }
 
 void ClearWindowTable() {
     Table& table = TheTable();
+    const std::lock_guard guard(TheTable().lock);
     // Generations keep counting, so handles from before the reset stay invalid.
     for (std::size_t index = 0; index < table.slots.size(); ++index) {
         Slot& slot = table.slots[index];

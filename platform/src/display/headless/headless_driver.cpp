@@ -73,14 +73,14 @@ void Deliver(const InjectedEvent& event) {
     }
 }
 
-void WaitForWakeup() {
+void WaitForWakeup(int milliseconds) {
     const int fd = internal::WakeupReadFd();
     if (fd < 0) {
         return;
     }
     pollfd watched{fd, POLLIN, 0};
     // A signal interrupts the wait as well as a byte does; either way the caller looks again.
-    poll(&watched, 1, -1);
+    poll(&watched, 1, milliseconds);
     internal::DrainWakeups();
 }
 
@@ -124,7 +124,7 @@ public:
         ++presented.presentCount;
     }
 
-    void PumpEvents(bool wait) override {
+    void PumpEvents(int waitMilliseconds) override {
         Script& script = TheScript();
         bool hooked = false;
         if (script.pumpHook) {
@@ -142,8 +142,8 @@ public:
         }
         // A hook stands for the world outside: it is asked again rather than waited for.
         const bool boxHookWaiting = script.openMessageBoxes > 0 && script.messageBoxHook;
-        if (wait && events.empty() && !hooked && !boxHookWaiting) {
-            WaitForWakeup();
+        if (waitMilliseconds != noWait && events.empty() && !hooked && !boxHookWaiting) {
+            WaitForWakeup(waitMilliseconds);
         }
     }
 
