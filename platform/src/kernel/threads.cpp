@@ -30,6 +30,8 @@ struct Launch {
     HANDLE handle = nullptr;
 };
 
+void (*threadEndHook)() = nullptr;
+
 // Marks the thread finished as its start routine returns or ExitThread unwinds it.
 class Completion {
 public:
@@ -37,6 +39,9 @@ public:
     Completion(const Completion&) = delete;
     Completion& operator=(const Completion&) = delete;
     ~Completion() {
+        if (threadEndHook != nullptr) {
+            threadEndHook();
+        }
         std::shared_ptr<KernelObject> closed;
         {
             const std::lock_guard lock(KernelLock());
@@ -73,6 +78,10 @@ void* RunThread(void* raw) {
 }
 
 } // namespace
+
+ThreadEndHook::ThreadEndHook(void (*atThreadEnd)()) {
+    threadEndHook = atThreadEnd;
+}
 
 HANDLE StartThread(ThreadStart start, DWORD* id) {
     auto thread = std::make_shared<ThreadObject>();

@@ -16,6 +16,13 @@ struct ThreadStart {
     bool closesItsHandle = false;
 };
 
+// Registers what a thread leaves behind in another area of the layer (its message queue), to be
+// let go as a layer thread ends, before its handle is signalled. One hook serves.
+class ThreadEndHook {
+public:
+    explicit ThreadEndHook(void (*atThreadEnd)());
+};
+
 // A handle to the new thread, or null with the last error set. `id` may be null.
 HANDLE StartThread(ThreadStart start, DWORD* id);
 

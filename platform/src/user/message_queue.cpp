@@ -1,6 +1,7 @@
 #include "user/message_queue.h"
 
 #include "kernel/kernel_object_table.h"
+#include "kernel/threads.h"
 
 #include <ctime>
 #include <unordered_map>
@@ -38,18 +39,29 @@ public:
     QueueOwner() = default;
     QueueOwner(const QueueOwner&) = delete;
     QueueOwner& operator=(const QueueOwner&) = delete;
-    ~QueueOwner() {
+    ~QueueOwner() { Release(); }
+
+    void Release() {
         if (!queue) {
             return;
         }
         queue->End();
-        QueueRegistry& registry = Registry();
-        const std::lock_guard lock(registry.mutex);
-        registry.queues.erase(queue->ThreadId());
+        {
+            QueueRegistry& registry = Registry();
+            const std::lock_guard lock(registry.mutex);
+            registry.queues.erase(queue->ThreadId());
+        }
+        queue.reset();
     }
 
     std::shared_ptr<MessageQueue> queue;
 };
+
+thread_local QueueOwner currentOwner;
+
+// A layer thread's queue goes before its handle is signalled, so whoever waited for the thread
+// finds no queue left to post to.
+const ThreadEndHook queueRelease{[] { currentOwner.Release(); }};
 
 } // namespace
 
@@ -187,14 +199,13 @@ void MessageQueue::End() {
 }
 
 std::shared_ptr<MessageQueue> CurrentThreadQueue() {
-    thread_local QueueOwner owner;
-    if (!owner.queue) {
-        owner.queue = std::make_shared<MessageQueue>();
+    if (!currentOwner.queue) {
+        currentOwner.queue = std::make_shared<MessageQueue>();
         QueueRegistry& registry = Registry();
         const std::lock_guard lock(registry.mutex);
-        registry.queues[owner.queue->ThreadId()] = owner.queue;
+        registry.queues[currentOwner.queue->ThreadId()] = currentOwner.queue;
     }
-    return owner.queue;
+    return currentOwner.queue;
 }
 
 std::shared_ptr<MessageQueue> QueueOfThread(DWORD threadId) {
