@@ -27,6 +27,14 @@ typedef struct tagINITCOMMONCONTROLSEX {
 #define ICC_STANDARD_CLASSES 0x00004000
 #define ICC_LINK_CLASS 0x00008000
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

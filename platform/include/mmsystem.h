@@ -2,7 +2,7 @@
 #ifndef TESSIVANE_MMSYSTEM_H
 #define TESSIVANE_MMSYSTEM_H
 
-#include <windows.h>
+#include "win32/base.h"
 
 typedef UINT MMRESULT;
 
@@ -18,6 +18,10 @@ typedef struct timecaps_tag {
     UINT wPeriodMin;
     UINT wPeriodMax;
 } TIMECAPS, *PTIMECAPS, *LPTIMECAPS;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // Timer events: the callback runs on a thread of the layer's, not on the thread that set it.
 typedef void(CALLBACK* LPTIMECALLBACK)(UINT timerId, UINT message, DWORD_PTR user,
@@ -37,5 +41,9 @@ DWORD WINAPI timeGetTime(void);
 MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size);
 MMRESULT WINAPI timeBeginPeriod(UINT period);
 MMRESULT WINAPI timeEndPeriod(UINT period);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

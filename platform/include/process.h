@@ -13,6 +13,10 @@
 #define __stdcall
 #endif
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* -1 on failure (errno set). The thread closes its handle itself as it ends. */
 uintptr_t __cdecl _beginthread(void(__cdecl* start)(void*), unsigned stackSize, void* argument);
 /* A thread handle for WaitForSingleObject and CloseHandle, or 0 on failure (errno set). */
@@ -21,5 +25,9 @@ uintptr_t __cdecl _beginthreadex(void* security, unsigned stackSize,
                                  unsigned initFlags, unsigned* threadId);
 void __cdecl _endthread(void);
 void __cdecl _endthreadex(unsigned exitCode);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

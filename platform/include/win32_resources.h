@@ -1,11 +1,14 @@
 // The compiled form of a program's resources. The resource compiler (tools/rc) turns a resource
 // script into a C++ source that defines one ResourceTable and registers it while the program
 // starts; LoadMenuA, LoadAcceleratorsA, LoadStringA and LoadIconA read it as the resources of
-// the program's own module. Not part of Win32.
+// the program's own module. Not part of Win32. The compiled table is C++, so in C this header
+// declares nothing; a C program compiles the resource compiler's output as C++ beside it.
 #ifndef TESSIVANE_WIN32_RESOURCES_H
 #define TESSIVANE_WIN32_RESOURCES_H
 
 #include <windows.h>
+
+#ifdef __cplusplus
 
 #include <cstddef>
 
@@ -110,5 +113,7 @@ void RegisterModuleResources(const ResourceTable& table);
 const ResourceTable* ModuleResources();
 
 } // namespace win32res
+
+#endif
 
 #endif

@@ -38,10 +38,10 @@ protected:
     }
 };
 
-// Every ERROR_ code that the kernel header declares, read from the header itself, so that a code
-// added there without a text is caught.
+// Every ERROR_ code that the error-code header declares, read from the header itself, so that a
+// code added there without a text is caught.
 std::vector<std::pair<std::string, DWORD>> DeclaredErrorCodes() {
-    std::ifstream header(TESSIVANE_SOURCE_DIR "/platform/include/win32/kernel32.h");
+    std::ifstream header(TESSIVANE_SOURCE_DIR "/platform/include/winerror.h");
     std::stringstream content;
     content << header.rdbuf();
     const std::string source = content.str();

@@ -100,6 +100,55 @@ TEST_F(WindowClassTest, ClassInfoGivesBackWhatWasRegistered) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST));
 }
 
+// The plain forms: a WNDCLASSA registers as the extended class without a small icon, and reads
+// back the same fields; their errors are the extended forms' errors.
+TEST_F(WindowClassTest, PlainClassFormsRegisterAndDescribeTheSameClass) {
+    const HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
+    WNDCLASSA plain{};
+    plain.style = CS_DBLCLKS;
+    plain.lpfnWndProc = &PlainProcedure;
+    plain.cbClsExtra = 8;
+    plain.cbWndExtra = 24;
+    plain.hIcon = icon;
+    plain.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    plain.lpszMenuName = MAKEINTRESOURCEA(7);
+    plain.lpszClassName = "Plain";
+    const ATOM atom = RegisterClassA(&plain);
+    ASSERT_NE(atom, 0);
+
+    WNDCLASSEXA extended{};
+    extended.cbSize = sizeof extended;
+    ASSERT_EQ(GetClassInfoExA(nullptr, "Plain", &extended), static_cast<BOOL>(atom));
+    EXPECT_EQ(extended.style, static_cast<UINT>(CS_DBLCLKS));
+    EXPECT_EQ(extended.cbClsExtra, 8);
+    EXPECT_EQ(extended.hIcon, icon);
+    EXPECT_EQ(extended.hIconSm, nullptr);
+
+    WNDCLASSA found{};
+    ASSERT_EQ(GetClassInfoA(nullptr, "PLAIN", &found), static_cast<BOOL>(atom));
+    EXPECT_EQ(found.style, plain.style);
+    EXPECT_EQ(found.lpfnWndProc, plain.lpfnWndProc);
+    EXPECT_EQ(found.cbClsExtra, 8);
+    EXPECT_EQ(found.cbWndExtra, 24);
+    EXPECT_EQ(found.hIcon, icon);
+    EXPECT_EQ(found.hbrBackground, plain.hbrBackground);
+    EXPECT_EQ(found.lpszMenuName, MAKEINTRESOURCEA(7));
+    EXPECT_STREQ(found.lpszClassName, "Plain");
+
+    EXPECT_EQ(RegisterClassA(&plain), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
+    EXPECT_EQ(RegisterClassA(nullptr), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    plain.lpszClassName = "NoProcedure";
+    plain.lpfnWndProc = nullptr;
+    EXPECT_EQ(RegisterClassA(&plain), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_FALSE(GetClassInfoA(nullptr, "Missing", &found));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST));
+    EXPECT_FALSE(GetClassInfoA(nullptr, "Plain", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 TEST_F(WindowClassTest, WindowsCanBeCreatedByAtom) {
     const WNDCLASSEXA registered = ValidClass("ByAtom");
     const ATOM atom = RegisterClassExA(&registered);

@@ -3,46 +3,22 @@
 #define TESSIVANE_WIN32_KERNEL32_H
 
 #include "base.h"
+#include "../winerror.h"
 
+#include <stdarg.h>
+#ifdef __cplusplus
 #include <cstdarg>
+#endif
 
-// Error codes that the layer sets; FormatMessageA knows a text for each.
-#define ERROR_SUCCESS 0L
-#define NO_ERROR 0L
-#define ERROR_INVALID_FUNCTION 1L
-#define ERROR_FILE_NOT_FOUND 2L
-#define ERROR_ACCESS_DENIED 5L
-#define ERROR_INVALID_HANDLE 6L
-#define ERROR_NOT_ENOUGH_MEMORY 8L
-#define ERROR_INVALID_DATA 13L
-#define ERROR_OUTOFMEMORY 14L
-#define ERROR_NOT_SUPPORTED 50L
-#define ERROR_INVALID_PARAMETER 87L
-#define ERROR_ALREADY_EXISTS 183L
-#define ERROR_CALL_NOT_IMPLEMENTED 120L
-#define ERROR_INSUFFICIENT_BUFFER 122L
-#define ERROR_MOD_NOT_FOUND 126L
-#define ERROR_MR_MID_NOT_FOUND 317L
-#define ERROR_INVALID_FLAGS 1004L
-#define ERROR_INVALID_WINDOW_HANDLE 1400L
-#define ERROR_INVALID_MENU_HANDLE 1401L
-#define ERROR_INVALID_CURSOR_HANDLE 1402L
-#define ERROR_INVALID_ACCEL_HANDLE 1403L
-#define ERROR_TLW_WITH_WSCHILD 1406L
-#define ERROR_CANNOT_FIND_WND_CLASS 1407L
-#define ERROR_WINDOW_OF_OTHER_THREAD 1408L
-#define ERROR_CLASS_ALREADY_EXISTS 1410L
-#define ERROR_CLASS_DOES_NOT_EXIST 1411L
-#define ERROR_CLASS_HAS_WINDOWS 1412L
-#define ERROR_INVALID_INDEX 1413L
-#define ERROR_DC_NOT_FOUND 1425L
-#define ERROR_INVALID_THREAD_ID 1444L
-#define ERROR_NO_SYSTEM_RESOURCES 1450L
-#define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
-#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
-#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
-#define ERROR_RESOURCE_LANG_NOT_FOUND 1815L
-#define ERROR_INVALID_PIXEL_FORMAT 2000L
+// Memory blocks.
+#define MoveMemory(destination, source, length) memmove((destination), (source), (length))
+#define CopyMemory(destination, source, length) memcpy((destination), (source), (length))
+#define FillMemory(destination, length, fill) memset((destination), (fill), (length))
+#define ZeroMemory(destination, length) memset((destination), 0, (length))
+#define RtlMoveMemory MoveMemory
+#define RtlCopyMemory CopyMemory
+#define RtlFillMemory FillMemory
+#define RtlZeroMemory ZeroMemory
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
@@ -62,13 +38,32 @@
 #define LMEM_ZEROINIT 0x0040
 #define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Clears a block through volatile stores, so that the compiler cannot drop the clearing of a
+// secret that is not read again.
+static inline PVOID SecureZeroMemory(PVOID destination, SIZE_T length) {
+    volatile BYTE* byte = (volatile BYTE*)destination;
+    while (length > 0) {
+        *byte = 0;
+        ++byte;
+        --length;
+    }
+    return destination;
+}
+#define RtlSecureZeroMemory SecureZeroMemory
+
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD errorCode);
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
+#define GetModuleHandle GetModuleHandleA
 
 DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
                             LPSTR buffer, DWORD size, va_list* arguments);
+#define FormatMessage FormatMessageA
 
 HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes);
 HLOCAL WINAPI LocalFree(HLOCAL memory);
@@ -223,5 +218,9 @@ PVOID WINAPI InterlockedCompareExchangePointer(PVOID volatile* destination, PVOI
 // The entry function of a GUI program; the layer's main calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
                    int showCommand);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -19,6 +19,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_SETFOCUS 0x0007
 #define WM_KILLFOCUS 0x0008
 #define WM_ENABLE 0x000A
+#define WM_SETREDRAW 0x000B
 #define WM_SETTEXT 0x000C
 #define WM_GETTEXT 0x000D
 #define WM_GETTEXTLENGTH 0x000E
@@ -30,6 +31,8 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_ACTIVATEAPP 0x001C
 #define WM_SETCURSOR 0x0020
 #define WM_GETMINMAXINFO 0x0024
+#define WM_SETFONT 0x0030
+#define WM_GETFONT 0x0031
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NCCREATE 0x0081
@@ -38,22 +41,53 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_NCHITTEST 0x0084
 #define WM_NCPAINT 0x0085
 #define WM_NCACTIVATE 0x0086
+#define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
+#define WM_DEADCHAR 0x0103
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
 #define WM_SYSCHAR 0x0106
+#define WM_SYSDEADCHAR 0x0107
+#define WM_KEYLAST 0x0109
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
 #define WM_TIMER 0x0113
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
 #define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
+#define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
+#define WM_LBUTTONDBLCLK 0x0203
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
+#if _WIN32_WINNT >= 0x0400
+#define WM_MOUSEWHEEL 0x020A
+#define WM_MOUSELAST 0x020A
+#else
+#define WM_MOUSELAST 0x0209
+#endif
 #define WM_CAPTURECHANGED 0x0215
 #define WM_USER 0x0400
 #define WM_APP 0x8000
+
+// Keys and buttons held down, in the wParam of the mouse messages.
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
+#define WHEEL_DELTA 120
+#define GET_WHEEL_DELTA_WPARAM(wParam) ((short)HIWORD(wParam))
+#define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
 
 // WM_ACTIVATE states.
 #define WA_INACTIVE 0
@@ -432,6 +466,134 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define ES_WANTRETURN 0x1000L
 #define ES_NUMBER 0x2000L
 
+// Button control messages and check states.
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BM_GETSTATE 0x00F2
+#define BM_SETSTATE 0x00F3
+#define BM_SETSTYLE 0x00F4
+#define BM_CLICK 0x00F5
+#define BM_GETIMAGE 0x00F6
+#define BM_SETIMAGE 0x00F7
+#define BST_UNCHECKED 0x0000
+#define BST_CHECKED 0x0001
+#define BST_INDETERMINATE 0x0002
+#define BST_PUSHED 0x0004
+#define BST_FOCUS 0x0008
+
+// Edit control messages.
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
+#define EM_GETRECT 0x00B2
+#define EM_SETRECT 0x00B3
+#define EM_SETRECTNP 0x00B4
+#define EM_SCROLL 0x00B5
+#define EM_LINESCROLL 0x00B6
+#define EM_SCROLLCARET 0x00B7
+#define EM_GETMODIFY 0x00B8
+#define EM_SETMODIFY 0x00B9
+#define EM_GETLINECOUNT 0x00BA
+#define EM_LINEINDEX 0x00BB
+#define EM_SETHANDLE 0x00BC
+#define EM_GETHANDLE 0x00BD
+#define EM_GETTHUMB 0x00BE
+#define EM_LINELENGTH 0x00C1
+#define EM_REPLACESEL 0x00C2
+#define EM_GETLINE 0x00C4
+#define EM_LIMITTEXT 0x00C5
+#define EM_SETLIMITTEXT EM_LIMITTEXT
+#define EM_CANUNDO 0x00C6
+#define EM_UNDO 0x00C7
+#define EM_FMTLINES 0x00C8
+#define EM_LINEFROMCHAR 0x00C9
+#define EM_SETTABSTOPS 0x00CB
+#define EM_SETPASSWORDCHAR 0x00CC
+#define EM_EMPTYUNDOBUFFER 0x00CD
+#define EM_GETFIRSTVISIBLELINE 0x00CE
+#define EM_SETREADONLY 0x00CF
+#define EM_GETPASSWORDCHAR 0x00D2
+#define EM_SETMARGINS 0x00D3
+#define EM_GETMARGINS 0x00D4
+#define EM_GETLIMITTEXT 0x00D5
+#define EM_POSFROMCHAR 0x00D6
+#define EM_CHARFROMPOS 0x00D7
+
+// List box messages and results.
+#define LB_ADDSTRING 0x0180
+#define LB_INSERTSTRING 0x0181
+#define LB_DELETESTRING 0x0182
+#define LB_SELITEMRANGEEX 0x0183
+#define LB_RESETCONTENT 0x0184
+#define LB_SETSEL 0x0185
+#define LB_SETCURSEL 0x0186
+#define LB_GETSEL 0x0187
+#define LB_GETCURSEL 0x0188
+#define LB_GETTEXT 0x0189
+#define LB_GETTEXTLEN 0x018A
+#define LB_GETCOUNT 0x018B
+#define LB_SELECTSTRING 0x018C
+#define LB_DIR 0x018D
+#define LB_GETTOPINDEX 0x018E
+#define LB_FINDSTRING 0x018F
+#define LB_GETSELCOUNT 0x0190
+#define LB_GETSELITEMS 0x0191
+#define LB_SETTABSTOPS 0x0192
+#define LB_GETHORIZONTALEXTENT 0x0193
+#define LB_SETHORIZONTALEXTENT 0x0194
+#define LB_SETCOLUMNWIDTH 0x0195
+#define LB_ADDFILE 0x0196
+#define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMRECT 0x0198
+#define LB_GETITEMDATA 0x0199
+#define LB_SETITEMDATA 0x019A
+#define LB_SELITEMRANGE 0x019B
+#define LB_SETANCHORINDEX 0x019C
+#define LB_GETANCHORINDEX 0x019D
+#define LB_SETCARETINDEX 0x019E
+#define LB_GETCARETINDEX 0x019F
+#define LB_SETITEMHEIGHT 0x01A0
+#define LB_GETITEMHEIGHT 0x01A1
+#define LB_FINDSTRINGEXACT 0x01A2
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LB_ERRSPACE (-2)
+
+// Static control messages.
+#define STM_SETICON 0x0170
+#define STM_GETICON 0x0171
+#define STM_SETIMAGE 0x0172
+#define STM_GETIMAGE 0x0173
+
+// Scroll bar control messages and arrow states.
+#define SBM_SETPOS 0x00E0
+#define SBM_GETPOS 0x00E1
+#define SBM_SETRANGE 0x00E2
+#define SBM_GETRANGE 0x00E3
+#define SBM_ENABLE_ARROWS 0x00E4
+#define SBM_SETRANGEREDRAW 0x00E6
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+
+typedef struct tagWNDCLASSA {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+} WNDCLASSA, *PWNDCLASSA, *LPWNDCLASSA;
+typedef WNDCLASSA WNDCLASS;
+typedef PWNDCLASSA PWNDCLASS;
+typedef LPWNDCLASSA LPWNDCLASS;
+
 typedef struct tagWNDCLASSEXA {
     UINT cbSize;
     UINT style;
@@ -446,6 +608,9 @@ typedef struct tagWNDCLASSEXA {
     LPCSTR lpszClassName;
     HICON hIconSm;
 } WNDCLASSEXA, *PWNDCLASSEXA, *LPWNDCLASSEXA;
+typedef WNDCLASSEXA WNDCLASSEX;
+typedef PWNDCLASSEXA PWNDCLASSEX;
+typedef LPWNDCLASSEXA LPWNDCLASSEX;
 
 typedef struct tagCREATESTRUCTA {
     LPVOID lpCreateParams;
@@ -461,6 +626,8 @@ typedef struct tagCREATESTRUCTA {
     LPCSTR lpszClass;
     DWORD dwExStyle;
 } CREATESTRUCTA, *LPCREATESTRUCTA;
+typedef CREATESTRUCTA CREATESTRUCT;
+typedef LPCREATESTRUCTA LPCREATESTRUCT;
 
 typedef struct tagMSG {
     HWND hwnd;
@@ -512,17 +679,37 @@ typedef struct tagACCEL {
 // A class atom passed where a class name is expected.
 #define MAKEINTATOM(atom) ((LPSTR)((ULONG_PTR)((WORD)(atom))))
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 // Classes.
+ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
+#define RegisterClass RegisterClassA
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
+#define RegisterClassEx RegisterClassExA
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
+#define UnregisterClass UnregisterClassA
+BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA windowClass);
+#define GetClassInfo GetClassInfoA
 BOOL WINAPI GetClassInfoExA(HINSTANCE instance, LPCSTR className, LPWNDCLASSEXA windowClass);
+#define GetClassInfoEx GetClassInfoExA
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName);
+#define LoadIcon LoadIconA
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
+#define LoadCursor LoadCursorA
 
 // Windows.
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                             int y, int width, int height, HWND parent, HMENU menu,
                             HINSTANCE instance, LPVOID parameter);
+#define CreateWindowEx CreateWindowExA
+// CreateWindowA is CreateWindowExA without extended styles.
+#define CreateWindowA(className, windowName, style, x, y, width, height, parent, menu, instance,   \
+                      parameter)                                                                   \
+    CreateWindowExA(0L, className, windowName, style, x, y, width, height, parent, menu, instance, \
+                    parameter)
+#define CreateWindow CreateWindowA
 BOOL WINAPI DestroyWindow(HWND window);
 BOOL WINAPI IsWindow(HWND window);
 BOOL WINAPI IsWindowVisible(HWND window);
@@ -535,12 +722,19 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyl
 HWND WINAPI SetParent(HWND child, HWND newParent);
 HWND WINAPI GetParent(HWND window);
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);
+#define SetWindowText SetWindowTextA
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int capacity);
+#define GetWindowText GetWindowTextA
 int WINAPI GetWindowTextLengthA(HWND window);
+#define GetWindowTextLength GetWindowTextLengthA
 LONG WINAPI GetWindowLongA(HWND window, int index);
+#define GetWindowLong GetWindowLongA
 LONG WINAPI SetWindowLongA(HWND window, int index, LONG value);
+#define SetWindowLong SetWindowLongA
 LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index);
+#define GetWindowLongPtr GetWindowLongPtrA
 LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+#define SetWindowLongPtr SetWindowLongPtrA
 HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
@@ -557,16 +751,24 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 
 // Messages.
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+#define SendMessage SendMessageA
+#define SNDMSG SendMessage
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+#define PostMessage PostMessageA
 void WINAPI PostQuitMessage(int exitCode);
 BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax);
+#define GetMessage GetMessageA
 BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax,
                          UINT removeFlags);
+#define PeekMessage PeekMessageA
 BOOL WINAPI TranslateMessage(const MSG* message);
 LRESULT WINAPI DispatchMessageA(const MSG* message);
+#define DispatchMessage DispatchMessageA
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+#define DefWindowProc DefWindowProcA
 LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
                                LPARAM lParam);
+#define CallWindowProc CallWindowProcA
 
 // Messages of another thread: posted to its queue, or sent and waited for.
 BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
@@ -585,10 +787,6 @@ UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proced
 BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
 
 // Kinds of queued messages, for MsgWaitForMultipleObjects.
-#define WM_KEYFIRST 0x0100
-#define WM_KEYLAST 0x0109
-#define WM_MOUSEFIRST 0x0200
-#define WM_MOUSELAST 0x020E
 #define QS_KEY 0x0001
 #define QS_MOUSEMOVE 0x0002
 #define QS_MOUSEBUTTON 0x0004
@@ -616,14 +814,18 @@ BOOL WINAPI GetInputState(void);
 
 // Accelerators.
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName);
+#define LoadAccelerators LoadAcceleratorsA
 int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message);
+#define TranslateAccelerator TranslateAcceleratorA
 BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
 
 // Menus.
 HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR menuName);
+#define LoadMenu LoadMenuA
 HMENU WINAPI CreateMenu(void);
 HMENU WINAPI CreatePopupMenu(void);
 BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrSubmenu, LPCSTR text);
+#define AppendMenu AppendMenuA
 BOOL WINAPI DestroyMenu(HMENU menu);
 BOOL WINAPI IsMenu(HMENU menu);
 HMENU WINAPI GetMenu(HWND window);
@@ -632,11 +834,13 @@ int WINAPI GetMenuItemCount(HMENU menu);
 HMENU WINAPI GetSubMenu(HMENU menu, int position);
 UINT WINAPI GetMenuItemID(HMENU menu, int position);
 int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int capacity, UINT flags);
+#define GetMenuString GetMenuStringA
 UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
 BOOL WINAPI DrawMenuBar(HWND window);
 
 // Strings.
 int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int capacity);
+#define LoadString LoadStringA
 
 // Painting.
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
@@ -658,6 +862,7 @@ DWORD WINAPI GetSysColor(int index);
 
 // Message boxes.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+#define MessageBox MessageBoxA
 
 // Text.
 #define DT_TOP 0x00000000
@@ -673,15 +878,14 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define DT_CALCRECT 0x00000400
 #define DT_NOPREFIX 0x00000800
 int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
+#define DrawText DrawTextA
 
 // System metrics and parameters.
 int WINAPI GetSystemMetrics(int index);
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT uiParam, PVOID pvParam, UINT winIni);
+#define SystemParametersInfo SystemParametersInfoA
 
 // Formatting with Win32's own set of conversions (no floating point), at most 1024 bytes.
-#ifndef WINAPIV
-#define WINAPIV
-#endif
 int WINAPIV wsprintfA(LPSTR buffer, LPCSTR format, ...);
 int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments);
 #define wsprintf wsprintfA
@@ -702,5 +906,9 @@ BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);
 BOOL WINAPI CopyRect(LPRECT destination, const RECT* source);
 BOOL WINAPI EqualRect(const RECT* first, const RECT* second);
 BOOL WINAPI PtInRect(const RECT* rect, POINT point);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

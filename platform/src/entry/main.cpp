@@ -1,11 +1,8 @@
-// The process entry of every program built on the layer: Win32 programs start in WinMain.
-#include "entry/command_line.h"
-
-#include <windows.h>
-
-#include <string>
+// The process entry of a program that defines WinMain rather than main. The linker takes this
+// object from its archive only for a missing main, so it defines main and nothing else: all the
+// work, and all the standard-library code it needs, are in the layer's main library.
+#include "entry/run_win_main.h"
 
 int main(int argc, char** argv) {
-    std::string commandLine = win32::internal::BuildCommandLine(argc, argv);
-    return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+    return win32::internal::RunWinMain(argc, argv);
 }

@@ -1,6 +1,6 @@
-// Kernel objects (threads, events) and the handles that name them. A handle carries a slot index
-// and the slot's generation, so a closed or made-up handle is recognised instead of reaching a
-// freed object. Several handles may name one object; the object lives while any handle or its
+// Kernel objects (threads, events) and the handles that name them, kept in the layer's handle
+// table (common/handle_table.h), so a closed or made-up handle is recognised instead of reaching
+// a freed object. Several handles may name one object; the object lives while any handle or its
 // own thread holds it. Objects are shared between threads: the table and every object's state
 // are guarded by the one kernel lock, and whoever changes a state that a wait may be watching
 // calls NotifyKernelWaiters.

@@ -81,7 +81,7 @@ using namespace win32::internal;
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
     DWORD injected = 0;
-    if (ShouldFail(win32test::Fault::RegisterClassExA, injected)) {
+    if (ShouldFail(FaultPoint::RegisterClassExA, injected)) {
         SetLastError(injected);
         return 0;
     }
@@ -169,4 +169,36 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowCla
     windowClass->hIconSm = entry->smallIcon;
     // Win32 returns the class atom as the success value.
     return entry->atom;
+}
+
+// The plain forms are the extended ones without a small icon.
+ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
+    if (windowClass == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const WNDCLASSEXA extended{
+        sizeof(WNDCLASSEXA),       windowClass->style,         windowClass->lpfnWndProc,
+        windowClass->cbClsExtra,   windowClass->cbWndExtra,    windowClass->hInstance,
+        windowClass->hIcon,        windowClass->hCursor,       windowClass->hbrBackground,
+        windowClass->lpszMenuName, windowClass->lpszClassName, nullptr};
+    return RegisterClassExA(&extended);
+}
+
+BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA windowClass) {
+    if (windowClass == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    WNDCLASSEXA extended{};
+    extended.cbSize = sizeof extended;
+    const BOOL atom = GetClassInfoExA(instance, className, &extended);
+    if (atom == FALSE) {
+        return FALSE;
+    }
+    *windowClass = WNDCLASSA{extended.style,        extended.lpfnWndProc,   extended.cbClsExtra,
+                             extended.cbWndExtra,   extended.hInstance,     extended.hIcon,
+                             extended.hCursor,      extended.hbrBackground, extended.lpszMenuName,
+                             extended.lpszClassName};
+    return atom;
 }

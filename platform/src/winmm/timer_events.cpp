@@ -2,6 +2,8 @@
 // and then calls back or sets the event object.
 #include "common/reset.h"
 
+#include <windows.h>
+
 #include <mmsystem.h>
 
 #include <chrono>
