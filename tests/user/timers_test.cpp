@@ -17,37 +17,17 @@ protected:
         win32test::SetMillisecondClock([this] { return now; });
         window = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
         ASSERT_NE(window, nullptr);
-        TakeAll();
-    }
-
-    std::vector<MSG> TakeAll() {
-        std::vector<MSG> taken;
-        MSG message{};
-        while (taken.size() < 50 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            taken.push_back(message);
-            if (message.message == WM_PAINT) {
-                ValidateRect(message.hwnd, nullptr);
-            }
-        }
-        return taken;
+        Drain();
     }
 
     std::vector<MSG> TakeTimers() {
         std::vector<MSG> timers;
-        for (const MSG& message : TakeAll()) {
+        for (const MSG& message : Drain()) {
             if (message.message == WM_TIMER) {
                 timers.push_back(message);
             }
         }
         return timers;
-    }
-
-    static std::vector<UINT> Kinds(const std::vector<MSG>& messages) {
-        std::vector<UINT> kinds;
-        for (const MSG& message : messages) {
-            kinds.push_back(message.message);
-        }
-        return kinds;
     }
 
     DWORD now = 1000;
@@ -87,7 +67,7 @@ TEST_F(TimerTest, TimerMessagesComeAfterPostedInputAndPaint) {
     InvalidateRect(window, nullptr, FALSE);
     PostMessageA(window, WM_KEYDOWN, VK_SPACE, 1);
     PostMessageA(window, WM_USER, 0, 0);
-    EXPECT_THAT(Kinds(TakeAll()), ElementsAre(WM_KEYDOWN, WM_USER, WM_PAINT, WM_TIMER));
+    EXPECT_THAT(Kinds(Drain()), ElementsAre(WM_KEYDOWN, WM_USER, WM_PAINT, WM_TIMER));
 }
 
 struct IntervalCase {
@@ -210,7 +190,7 @@ TEST_F(TimerTest, AnInvalidWindowGetsNoTimer) {
 
 TEST_F(TimerTest, TheFilterDecidesWhichTimersAreTaken) {
     const HWND other = CreateRecordingWindow(WS_SYSMENU);
-    TakeAll();
+    Drain();
     ASSERT_NE(SetTimer(window, 1, 10, nullptr), 0u);
     ASSERT_NE(SetTimer(other, 2, 10, nullptr), 0u);
     now += 10;
