@@ -236,6 +236,18 @@ TEST_F(ThreadMessagesTest, TwoThreadsSendingToEachOtherDoNotDeadlock) {
     EXPECT_EQ(worker.Join(), 0u);
 }
 
+TEST_F(ThreadMessagesTest, ASendToAWindowWhoseThreadHasEndedReturnsAtOnce) {
+    HWND orphan = nullptr;
+    Worker worker([&] {
+        orphan = CreateThreadWindow();
+        return orphan != nullptr ? 0u : 1u;
+    });
+    ASSERT_EQ(worker.Join(), 0u);
+    ASSERT_TRUE(IsWindow(orphan));
+    EXPECT_EQ(SendMessageA(orphan, WM_USER + 3, 4, 0), 0);
+    EXPECT_TRUE(SeenMessages().empty());
+}
+
 TEST_F(ThreadMessagesTest, MessageWaitsReturnForTheKindsAskedFor) {
     const HANDLE events[] = {ready, finish};
     EXPECT_EQ(MsgWaitForMultipleObjects(2, events, FALSE, 0, QS_ALLINPUT),

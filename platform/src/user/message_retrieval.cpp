@@ -15,15 +15,15 @@ const HWND threadMessagesOnly = reinterpret_cast<HWND>(-1);
 
 // Called on every pump of a frame loop: walks the table without copying it.
 bool TakePaintMessage(const MessageQueue& queue, const MessageFilter& filter, MSG& message) {
-    for (HWND window : WindowsInCreationOrder()) {
-        const auto record = LookUpWindow(window);
-        if (record && record->queue.get() == &queue && NeedsPaint(*record) &&
-            filter.Accepts(window, WM_PAINT)) {
-            message = MSG{window, WM_PAINT, 0, 0, MessageTime(), POINT{0, 0}};
-            return true;
-        }
+    const HWND window = FirstWindowWhere([&](const WindowRecord& record) {
+        return record.queue.get() == &queue && NeedsPaint(record) &&
+               filter.Accepts(record.handle, WM_PAINT);
+    });
+    if (window == nullptr) {
+        return false;
     }
-    return false;
+    message = MSG{window, WM_PAINT, 0, 0, MessageTime(), POINT{0, 0}};
+    return true;
 }
 
 bool TakeTimerMessage(MessageQueue& queue, const MessageFilter& filter, bool remove, MSG& message) {

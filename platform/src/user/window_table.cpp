@@ -14,9 +14,10 @@ namespace {
 constexpr std::size_t maxWindows = 10000;
 
 // Windows are looked up from every thread that posts or sends to them; the lock guards the
-// table and the order, never a record's contents.
+// table and the order, never a record's contents. Recursive, so that a walk's test may look
+// windows up (a window's parents) on the walking thread.
 struct Table {
-    std::mutex lock;
+    std::recursive_mutex lock;
     HandleTable<HWND, std::shared_ptr<WindowRecord>, HandleKind::Window> windows{maxWindows};
     std::vector<HWND> creationOrder;
 };
@@ -79,8 +80,16 @@ std::vector<HWND> AllWindows() {
     return TheTable().creationOrder;
 }
 
-const std::vector<HWND>& WindowsInCreationOrder() {
-    return TheTable().creationOrder;
+HWND FirstWindowWhere(const std::function<bool(const WindowRecord&)>& test) {
+    Table& table = TheTable();
+    const std::lock_guard guard(table.lock);
+    for (HWND window : table.creationOrder) {
+        const WindowRecord* record = table.windows.Find(window);
+        if (record != nullptr && test(*record)) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 int CountWindows() {
