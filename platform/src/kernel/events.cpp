@@ -26,9 +26,9 @@ private:
     bool signalled_;
 };
 
-// With the kernel lock held. An entry outlives its event only until the name is next used.
+// With the kernel lock held. Entries of events that are gone are dropped as new names come.
 std::map<std::string, std::weak_ptr<EventObject>>& NamedEvents() {
-    static std::map<std::string, std::weak_ptr<EventObject>> events;
+    static auto& events = *new std::map<std::string, std::weak_ptr<EventObject>>;
     return events;
 }
 
@@ -57,6 +57,7 @@ HANDLE WINAPI CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initial
                            LPCSTR name) {
     const std::lock_guard lock(KernelLock());
     if (name != nullptr && name[0] != '\0') {
+        std::erase_if(NamedEvents(), [](const auto& entry) { return entry.second.expired(); });
         auto& named = NamedEvents()[name];
         if (const auto existing = named.lock()) {
             const HANDLE handle = AddKernelHandle(existing);

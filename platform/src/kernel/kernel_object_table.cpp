@@ -11,20 +11,22 @@ constexpr std::size_t maxHandles = 1u << 16;
 
 using Table = HandleTable<HANDLE, std::shared_ptr<KernelObject>, HandleKind::KernelObject>;
 
+// The table, the lock and the condition are never destroyed: threads that still run while the
+// process exits may use them.
 Table& TheTable() {
-    static Table table{maxHandles};
+    static Table& table = *new Table{maxHandles};
     return table;
 }
 
 } // namespace
 
 std::mutex& KernelLock() {
-    static std::mutex lock;
+    static std::mutex& lock = *new std::mutex;
     return lock;
 }
 
 std::condition_variable& KernelCondition() {
-    static std::condition_variable condition;
+    static std::condition_variable& condition = *new std::condition_variable;
     return condition;
 }
 

@@ -28,8 +28,9 @@ struct QueueRegistry {
     std::unordered_map<DWORD, std::weak_ptr<MessageQueue>> queues;
 };
 
+// Never destroyed: threads that still run while the process exits may post.
 QueueRegistry& Registry() {
-    static QueueRegistry registry;
+    static QueueRegistry& registry = *new QueueRegistry;
     return registry;
 }
 

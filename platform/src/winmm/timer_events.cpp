@@ -41,8 +41,9 @@ struct Events {
     UINT nextId = 1;
 };
 
+// Never destroyed: events left running when the process exits still fire meanwhile.
 Events& TheEvents() {
-    static Events events;
+    static Events& events = *new Events;
     return events;
 }
 
