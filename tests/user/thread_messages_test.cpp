@@ -264,6 +264,22 @@ TEST_F(ThreadMessagesTest, MessageWaitsReturnForTheKindsAskedFor) {
     EXPECT_EQ(MsgWaitForMultipleObjects(2, events, FALSE, 0, QS_ALLINPUT), WAIT_OBJECT_0 + 1);
 }
 
+TEST_F(ThreadMessagesTest, WaitingForAllNeedsEveryObjectAndAMessage) {
+    PostMessageA(nullptr, WM_USER, 0, 0);
+    EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &ready, 0, QS_POSTMESSAGE, MWMO_WAITALL),
+              static_cast<DWORD>(WAIT_TIMEOUT));
+    SetEvent(ready);
+    EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &ready, 0, QS_PAINT, MWMO_WAITALL),
+              static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &ready, 0, QS_POSTMESSAGE, MWMO_WAITALL),
+              WAIT_OBJECT_0 + 1);
+    SetLastError(0);
+    const HANDLE closed = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+    CloseHandle(closed);
+    EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &closed, INFINITE, QS_ALLINPUT, 0), WAIT_FAILED);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
 TEST_F(ThreadMessagesTest, MessageWaitsEndWhenATimerIsDue) {
     const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, nullptr);
     ASSERT_NE(timer, 0u);
