@@ -1,5 +1,7 @@
 // Critical sections over a recursive mutex that the section's LockSemaphore field points to; the
 // other fields are kept as Win32 documents them, for programs that look at the owner.
+#include "common/lack_of_memory.h"
+
 #include <windows.h>
 
 #include <mutex>
@@ -21,15 +23,17 @@ void WINAPI InitializeCriticalSection(LPCRITICAL_SECTION section) {
     InitializeCriticalSectionAndSpinCount(section, 0);
 }
 
-BOOL WINAPI InitializeCriticalSectionAndSpinCount(LPCRITICAL_SECTION section, DWORD spinCount) {
+BOOL WINAPI InitializeCriticalSectionAndSpinCount(LPCRITICAL_SECTION section, DWORD spinCount) try {
     section->DebugInfo = nullptr;
     section->LockCount = -1;
     section->RecursionCount = 0;
     section->OwningThread = nullptr;
+    section->LockSemaphore = nullptr;
     section->LockSemaphore = new std::recursive_mutex;
     section->SpinCount = spinCount;
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 void WINAPI EnterCriticalSection(LPCRITICAL_SECTION section) {
     MutexOf(section).lock();

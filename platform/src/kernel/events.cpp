@@ -1,5 +1,6 @@
 // Event objects: manual-reset events stay signalled until reset, auto-reset events let one wait
 // through and reset. Named events are shared: a second CreateEventA of the name opens the first.
+#include "common/lack_of_memory.h"
 #include "kernel/kernel_object_table.h"
 
 #include <map>
@@ -54,7 +55,7 @@ BOOL SetEventState(HANDLE event, bool signalled) {
 using namespace win32::internal;
 
 HANDLE WINAPI CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState,
-                           LPCSTR name) {
+                           LPCSTR name) try {
     const std::lock_guard lock(KernelLock());
     if (name != nullptr && name[0] != '\0') {
         std::erase_if(NamedEvents(), [](const auto& entry) { return entry.second.expired(); });
@@ -81,8 +82,9 @@ HANDLE WINAPI CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initial
     }
     return handle;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HANDLE WINAPI OpenEventA(DWORD, BOOL, LPCSTR name) {
+HANDLE WINAPI OpenEventA(DWORD, BOOL, LPCSTR name) try {
     if (name == nullptr || name[0] == '\0') {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -96,6 +98,7 @@ HANDLE WINAPI OpenEventA(DWORD, BOOL, LPCSTR name) {
     }
     return AddKernelHandle(event);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 BOOL WINAPI SetEvent(HANDLE event) {
     return SetEventState(event, true);

@@ -1,5 +1,6 @@
 #include "kernel/object_waits.h"
 
+#include "common/lack_of_memory.h"
 #include "kernel/kernel_object_table.h"
 
 #include <algorithm>
@@ -110,15 +111,17 @@ DWORD WaitForObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD mil
 
 using namespace win32::internal;
 
-DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds) {
+DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds) try {
     return WaitForObjects(1, &object, false, milliseconds, nullptr);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(WAIT_FAILED)
 
 DWORD WINAPI WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL waitAll,
-                                    DWORD milliseconds) {
+                                    DWORD milliseconds) try {
     if (count == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;
     }
     return WaitForObjects(count, objects, waitAll != FALSE, milliseconds, nullptr);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(WAIT_FAILED)

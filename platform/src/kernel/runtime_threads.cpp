@@ -4,6 +4,7 @@
 #include <process.h>
 
 #include <cerrno>
+#include <new>
 
 namespace {
 
@@ -15,7 +16,8 @@ void SetErrnoFromLastError() {
 
 using namespace win32::internal;
 
-uintptr_t __cdecl _beginthread(void(__cdecl* start)(void*), unsigned stackSize, void* argument) {
+uintptr_t __cdecl _beginthread(void(__cdecl* start)(void*), unsigned stackSize,
+                               void* argument) try {
     if (start == nullptr) {
         errno = EINVAL;
         return static_cast<uintptr_t>(-1);
@@ -33,10 +35,13 @@ uintptr_t __cdecl _beginthread(void(__cdecl* start)(void*), unsigned stackSize, 
         return static_cast<uintptr_t>(-1);
     }
     return reinterpret_cast<uintptr_t>(thread);
+} catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+    return static_cast<uintptr_t>(-1);
 }
 
 uintptr_t __cdecl _beginthreadex(void*, unsigned stackSize, unsigned(__stdcall* start)(void*),
-                                 void* argument, unsigned initFlags, unsigned* threadId) {
+                                 void* argument, unsigned initFlags, unsigned* threadId) try {
     if (start == nullptr) {
         errno = EINVAL;
         return 0;
@@ -55,6 +60,9 @@ uintptr_t __cdecl _beginthreadex(void*, unsigned stackSize, unsigned(__stdcall* 
         *threadId = id;
     }
     return reinterpret_cast<uintptr_t>(thread);
+} catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+    return 0;
 }
 
 void __cdecl _endthread(void) {

@@ -2,6 +2,7 @@
 // it ends. The thread keeps its object alive, so its handles may be closed while it runs.
 #include "kernel/threads.h"
 
+#include "common/lack_of_memory.h"
 #include "kernel/kernel_object_table.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ HANDLE StartThread(ThreadStart start, DWORD* id) {
 using namespace win32::internal;
 
 HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_START_ROUTINE start,
-                           LPVOID parameter, DWORD creationFlags, LPDWORD threadId) {
+                           LPVOID parameter, DWORD creationFlags, LPDWORD threadId) try {
     if (start == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -141,6 +142,7 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_STA
     launch.suspended = (creationFlags & CREATE_SUSPENDED) != 0;
     return StartThread(std::move(launch), threadId);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 DWORD WINAPI ResumeThread(HANDLE thread) {
     DWORD before = 0;

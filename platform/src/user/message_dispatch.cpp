@@ -1,5 +1,6 @@
 #include "user/message_dispatch.h"
 
+#include "common/lack_of_memory.h"
 #include "user/message_queue.h"
 #include "user/sent_messages.h"
 #include "user/window_table.h"
@@ -49,7 +50,7 @@ LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 using namespace win32::internal;
 
-LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     // A shared record: another thread may destroy the window meanwhile.
     const auto record = LookUpWindow(window);
     if (!record) {
@@ -61,6 +62,7 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     return SendToWindow(window, message, wParam, lParam);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId) {
     const auto record = LookUpWindow(window);
@@ -75,14 +77,15 @@ DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId) {
 }
 
 LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                               LPARAM lParam) {
+                               LPARAM lParam) try {
     if (procedure == nullptr) {
         return 0;
     }
     return procedure(window, message, wParam, lParam);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-LRESULT WINAPI DispatchMessageA(const MSG* message) {
+LRESULT WINAPI DispatchMessageA(const MSG* message) try {
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -105,8 +108,9 @@ LRESULT WINAPI DispatchMessageA(const MSG* message) {
     }
     return SendToWindow(message->hwnd, message->message, message->wParam, message->lParam);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI TranslateMessage(const MSG* message) {
+BOOL WINAPI TranslateMessage(const MSG* message) try {
     if (message == nullptr) {
         return FALSE;
     }
@@ -129,3 +133,4 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
         return FALSE;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "kernel/clocks.h"
 #include "kernel/kernel_object_table.h"
 #include "user/message_queue.h"
@@ -81,7 +82,7 @@ DWORD QueueStatus(MessageQueue& queue) {
 
 using namespace win32::internal;
 
-BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     if (window == nullptr) {
         CurrentThreadQueue()->Post(nullptr, message, wParam, lParam);
         return TRUE;
@@ -95,8 +96,9 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     record->queue->Post(window, message, wParam, lParam);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) try {
     const auto queue = QueueOfThread(threadId);
     if (!queue) {
         SetLastError(ERROR_INVALID_THREAD_ID);
@@ -105,13 +107,13 @@ BOOL WINAPI PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPAR
     queue->Post(nullptr, message, wParam, lParam);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-void WINAPI PostQuitMessage(int exitCode) {
-    CurrentThreadQueue()->RequestQuit(exitCode);
-}
+void WINAPI PostQuitMessage(int exitCode) try { CurrentThreadQueue()->RequestQuit(exitCode); }
+WIN32_FAIL_ON_LACK_OF_MEMORY()
 
 BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax,
-                         UINT removeFlags) {
+                         UINT removeFlags) try {
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -125,9 +127,10 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filter
                ? TRUE
                : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 // Returns -1, as Win32 does, for a bad window or a missing MSG.
-BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
+BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) try {
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
@@ -150,3 +153,4 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
     }
     return message->message == WM_QUIT ? FALSE : TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(-1)

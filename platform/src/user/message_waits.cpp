@@ -1,6 +1,7 @@
 // Waiting for kernel objects or messages at once.
-#include "kernel/object_waits.h"
+#include "common/lack_of_memory.h"
 #include "kernel/clocks.h"
+#include "kernel/object_waits.h"
 #include "user/message_queue.h"
 #include "user/native_events.h"
 #include "user/queue_status.h"
@@ -10,7 +11,7 @@ using namespace win32::internal;
 // A message counts when it is in the queue, whether or not an earlier look saw it already: the
 // wait never sleeps over a message it was asked for.
 DWORD WINAPI MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds,
-                                         DWORD wakeMask, DWORD flags) {
+                                         DWORD wakeMask, DWORD flags) try {
     const auto queue = CurrentThreadQueue();
     MessageWait messages;
     messages.ready = [&] { return (QueueStatus(*queue) & wakeMask) != 0; };
@@ -25,6 +26,7 @@ DWORD WINAPI MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWO
     PumpNativeEvents(pumpNoWait);
     return WaitForObjects(count, handles, (flags & MWMO_WAITALL) != 0, milliseconds, &messages);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(WAIT_FAILED)
 
 DWORD WINAPI MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
                                        DWORD milliseconds, DWORD wakeMask) {
@@ -32,7 +34,8 @@ DWORD WINAPI MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL 
                                        waitAll != FALSE ? MWMO_WAITALL : 0);
 }
 
-BOOL WINAPI GetInputState(void) {
+BOOL WINAPI GetInputState(void) try {
     PumpNativeEvents(pumpNoWait);
     return (CurrentThreadQueue()->QueuedKinds() & QS_INPUT) != 0 ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,5 +1,6 @@
 // SetTimer and KillTimer: window timers belong to the window's thread, thread timers (null
 // window) to the calling thread.
+#include "common/lack_of_memory.h"
 #include "kernel/clocks.h"
 #include "user/message_queue.h"
 #include "user/window_table.h"
@@ -29,7 +30,7 @@ MessageQueue* TimerQueueOf(HWND window) {
 
 using namespace win32::internal;
 
-UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) try {
     MessageQueue* queue = TimerQueueOf(window);
     if (queue == nullptr) {
         return 0;
@@ -38,8 +39,9 @@ UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proced
     // A window timer's result is only "nonzero"; its identifier serves when it is one.
     return window == nullptr || timer != 0 ? timer : 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id) try {
     MessageQueue* queue = TimerQueueOf(window);
     if (queue == nullptr) {
         return FALSE;
@@ -50,3 +52,4 @@ BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -122,7 +124,7 @@ win32::internal::ResetHook resetHook{win32::internal::ResetStage::Clocks, &KillA
 } // namespace
 
 MMRESULT WINAPI timeSetEvent(UINT delay, UINT, LPTIMECALLBACK callback, DWORD_PTR user,
-                             UINT flags) {
+                             UINT flags) try {
     if (delay < shortestDelay || delay > longestDelay || callback == nullptr) {
         return 0;
     }
@@ -139,8 +141,16 @@ MMRESULT WINAPI timeSetEvent(UINT delay, UINT, LPTIMECALLBACK callback, DWORD_PT
     } while (event->id == 0 || events.live.contains(event->id));
     events.live[event->id] = event;
     // Started under the table's lock, so a one-shot event that fires at once finds its entry.
-    event->thread = std::thread(Run, event);
+    try {
+        event->thread = std::thread(Run, event);
+    } catch (const std::system_error&) {
+        events.live.erase(event->id);
+        return 0;
+    }
     return event->id;
+} catch (const std::bad_alloc&) {
+    // timeSetEvent reports every failure as a null identifier.
+    return 0;
 }
 
 MMRESULT WINAPI timeKillEvent(UINT timerId) {
