@@ -1,3 +1,4 @@
+#include "user/input_queue.h"
 #include "user/message_queue.h"
 #include "user/native_events.h"
 #include "user/update_region.h"
@@ -22,11 +23,12 @@ bool TakePaintMessage(const MessageQueue& queue, const MessageFilter& filter, MS
     return false;
 }
 
-// Posted messages first, then the quit request (whatever the filter), then WM_PAINT.
+// Posted messages first, then input, then the quit request (whatever the filter), then
+// WM_PAINT.
 bool TakeNextMessage(const MessageFilter& filter, bool remove, MSG& message) {
     const auto queue = CurrentThreadQueue();
-    return queue->TakePosted(filter, remove, message) || queue->TakeQuit(remove, message) ||
-           TakePaintMessage(*queue, filter, message);
+    return queue->TakePosted(filter, remove, message) || TakeInput(filter, remove, message) ||
+           queue->TakeQuit(remove, message) || TakePaintMessage(*queue, filter, message);
 }
 
 bool FilterWindowIsValid(HWND window) {

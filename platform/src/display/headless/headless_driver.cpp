@@ -3,6 +3,7 @@
 #include "display/headless/headless_driver.h"
 #include "display/headless/headless_script.h"
 #include "common/wakeup.h"
+#include "user/message_queue.h"
 #include "user/native_events.h"
 
 #include <algorithm>
@@ -57,6 +58,24 @@ private:
     mutable bool answered_ = false;
 };
 
+internal::PointerEvent PointerEventOf(const InjectedEvent& event) {
+    const win32test::PointerInput& pointer = event.pointer;
+    return internal::PointerEvent{event.window, pointer.client, pointer.modifiers,
+                                  pointer.time.value_or(internal::MessageTime())};
+}
+
+internal::PointerButton ButtonOf(win32test::MouseButton button) {
+    switch (button) {
+    case win32test::MouseButton::Right:
+        return internal::PointerButton::Right;
+    case win32test::MouseButton::Middle:
+        return internal::PointerButton::Middle;
+    case win32test::MouseButton::Left:
+        break;
+    }
+    return internal::PointerButton::Left;
+}
+
 void Deliver(const InjectedEvent& event) {
     switch (event.kind) {
     case InjectedEvent::Kind::Close:
@@ -66,9 +85,31 @@ void Deliver(const InjectedEvent& event) {
         internal::NativeMenuCommand(event.window, event.command);
         break;
     case InjectedEvent::Kind::KeyDown:
-    case InjectedEvent::Kind::KeyUp:
-        internal::NativeKey(event.window, event.virtualKey,
-                            event.kind == InjectedEvent::Kind::KeyDown, event.altDown);
+    case InjectedEvent::Kind::KeyUp: {
+        internal::KeyStroke stroke;
+        stroke.virtualKey = event.virtualKey;
+        stroke.down = event.kind == InjectedEvent::Kind::KeyDown;
+        stroke.altDown = event.altDown;
+        stroke.rightSide = event.rightSide;
+        internal::NativeKey(event.window, stroke);
+        break;
+    }
+    case InjectedEvent::Kind::LockKeys:
+        internal::NativeLockKeys(event.capsLock, event.numLock, event.scrollLock);
+        break;
+    case InjectedEvent::Kind::PointerMove:
+        internal::NativePointerMoved(PointerEventOf(event));
+        break;
+    case InjectedEvent::Kind::PointerDown:
+    case InjectedEvent::Kind::PointerUp:
+        internal::NativePointerButton(PointerEventOf(event), ButtonOf(event.button),
+                                      event.kind == InjectedEvent::Kind::PointerDown);
+        break;
+    case InjectedEvent::Kind::PointerWheel:
+        internal::NativePointerWheel(PointerEventOf(event), event.wheelDelta, event.horizontal);
+        break;
+    case InjectedEvent::Kind::PointerLeave:
+        internal::NativePointerLeft(event.window);
         break;
     }
 }
@@ -146,6 +187,12 @@ public:
             WaitForWakeup();
         }
     }
+
+    void ShowCursorShape(HWND window, WORD standardCursor) override {
+        TheScript().shownCursors[window] = standardCursor;
+    }
+    void GrabPointer(HWND) override {}
+    bool MovePointer(POINT) override { return true; }
 
     std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
                                                     const std::string& caption,

@@ -14,6 +14,7 @@ void ResetScript() {
     script.pumpHook = nullptr;
     script.messageBoxHook = nullptr;
     script.presented.clear();
+    script.shownCursors.clear();
     script.closedWindows.clear();
     std::lock_guard lock(script.eventsMutex);
     script.events.clear();
@@ -83,12 +84,70 @@ void InjectClose(HWND window) {
 }
 
 void InjectMenuCommand(HWND window, WORD command) {
-    InjectEvent(InjectedEvent{InjectedEvent::Kind::MenuCommand, window, command});
+    InjectedEvent event{InjectedEvent::Kind::MenuCommand, window};
+    event.command = command;
+    InjectEvent(event);
 }
 
 void InjectKey(HWND window, UINT virtualKey, bool altDown) {
-    InjectEvent(InjectedEvent{InjectedEvent::Kind::KeyDown, window, 0, virtualKey, altDown});
-    InjectEvent(InjectedEvent{InjectedEvent::Kind::KeyUp, window, 0, virtualKey, altDown});
+    InjectKeyDown(window, virtualKey, altDown);
+    InjectKeyUp(window, virtualKey, altDown);
+}
+
+void InjectKeyDown(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
+    InjectedEvent event{InjectedEvent::Kind::KeyDown, window};
+    event.virtualKey = virtualKey;
+    event.altDown = altDown;
+    event.rightSide = rightSide;
+    InjectEvent(event);
+}
+
+void InjectKeyUp(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
+    InjectedEvent event{InjectedEvent::Kind::KeyUp, window};
+    event.virtualKey = virtualKey;
+    event.altDown = altDown;
+    event.rightSide = rightSide;
+    InjectEvent(event);
+}
+
+void InjectLockKeys(bool capsLock, bool numLock, bool scrollLock) {
+    InjectedEvent event{InjectedEvent::Kind::LockKeys, nullptr};
+    event.capsLock = capsLock;
+    event.numLock = numLock;
+    event.scrollLock = scrollLock;
+    InjectEvent(event);
+}
+
+void InjectPointerMove(HWND window, const PointerInput& input) {
+    InjectedEvent event{InjectedEvent::Kind::PointerMove, window};
+    event.pointer = input;
+    InjectEvent(event);
+}
+
+void InjectPointerButton(HWND window, const PointerInput& input, MouseButton button, bool down) {
+    InjectedEvent event{down ? InjectedEvent::Kind::PointerDown : InjectedEvent::Kind::PointerUp,
+                        window};
+    event.pointer = input;
+    event.button = button;
+    InjectEvent(event);
+}
+
+void InjectPointerWheel(HWND window, const PointerInput& input, int delta, bool horizontal) {
+    InjectedEvent event{InjectedEvent::Kind::PointerWheel, window};
+    event.pointer = input;
+    event.wheelDelta = delta;
+    event.horizontal = horizontal;
+    InjectEvent(event);
+}
+
+void InjectPointerLeave(HWND window) {
+    InjectEvent(InjectedEvent{InjectedEvent::Kind::PointerLeave, window});
+}
+
+WORD ShownCursor(HWND window) {
+    const auto& shown = TheScript().shownCursors;
+    const auto entry = shown.find(window);
+    return entry == shown.end() ? 0 : entry->second;
 }
 
 void SetPumpHook(std::function<void()> hook) {

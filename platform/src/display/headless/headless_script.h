@@ -16,12 +16,33 @@
 namespace win32::display::headless {
 
 struct InjectedEvent {
-    enum class Kind { Close, MenuCommand, KeyDown, KeyUp };
+    enum class Kind {
+        Close,
+        MenuCommand,
+        KeyDown,
+        KeyUp,
+        LockKeys,
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        PointerWheel,
+        PointerLeave
+    };
+    InjectedEvent(Kind eventKind, HWND target) : kind(eventKind), window(target) {}
+
     Kind kind;
     HWND window;
     WORD command = 0;
     UINT virtualKey = 0;
     bool altDown = false;
+    bool rightSide = false;
+    win32test::PointerInput pointer;
+    win32test::MouseButton button = win32test::MouseButton::Left;
+    int wheelDelta = 0;
+    bool horizontal = false;
+    bool capsLock = false;
+    bool numLock = false;
+    bool scrollLock = false;
 };
 
 struct PresentedWindow {
@@ -36,6 +57,7 @@ struct Script {
     int openMessageBoxes = 0;
     // Kept after a window closes, so a test can look at what a finished program showed.
     std::map<HWND, PresentedWindow> presented;
+    std::map<HWND, WORD> shownCursors;
     std::deque<HWND> closedWindows;
 
     // Injections may come from another thread than the pump's.
