@@ -91,16 +91,13 @@ void InjectLockKeys(bool capsLock, bool numLock, bool scrollLock);
 // presses injected before. `time` is the event's time in milliseconds, for double clicks; by
 // default the message clock's.
 enum class MouseButton { Left, Right, Middle };
-struct PointerInput {
-    POINT client{0, 0};
-    UINT modifiers = 0;
-    std::optional<DWORD> time;
-};
-void InjectPointerMove(HWND window, const PointerInput& input);
-void InjectPointerButton(HWND window, const PointerInput& input, MouseButton button, bool down);
+void InjectPointerMove(HWND window, POINT client, UINT modifiers = 0);
+void InjectPointerButton(HWND window, POINT client, MouseButton button, bool down,
+                         UINT modifiers = 0, std::optional<DWORD> time = std::nullopt);
 // `delta` in WHEEL_DELTA units, positive away from the user (or to the right, with
 // `horizontal`).
-void InjectPointerWheel(HWND window, const PointerInput& input, int delta, bool horizontal = false);
+void InjectPointerWheel(HWND window, POINT client, int delta, UINT modifiers = 0,
+                        bool horizontal = false);
 void InjectPointerLeave(HWND window);
 // The standard cursor (an IDC_ number, 0 for none) the display last showed over a window.
 WORD ShownCursor(HWND window);

@@ -96,8 +96,11 @@ void ReportLeaving(HWND nowUnder) {
         return;
     }
     state.leaveTracked = nullptr;
+    // In the input queue, so it comes after the moves that led out of the window.
     if (IsWindow(tracked)) {
-        PostMessageA(tracked, WM_MOUSELEAVE, 0, 0);
+        InputMessage input;
+        input.message = MSG{tracked, WM_MOUSELEAVE, 0, 0, MessageTime(), state.screen};
+        QueueInput(input);
     }
 }
 

@@ -59,9 +59,8 @@ private:
 };
 
 internal::PointerEvent PointerEventOf(const InjectedEvent& event) {
-    const win32test::PointerInput& pointer = event.pointer;
-    return internal::PointerEvent{event.window, pointer.client, pointer.modifiers,
-                                  pointer.time.value_or(internal::MessageTime())};
+    return internal::PointerEvent{event.window, event.client, event.modifiers,
+                                  event.time.value_or(internal::MessageTime())};
 }
 
 internal::PointerButton ButtonOf(win32test::MouseButton button) {

@@ -118,23 +118,28 @@ void InjectLockKeys(bool capsLock, bool numLock, bool scrollLock) {
     InjectEvent(event);
 }
 
-void InjectPointerMove(HWND window, const PointerInput& input) {
+void InjectPointerMove(HWND window, POINT client, UINT modifiers) {
     InjectedEvent event{InjectedEvent::Kind::PointerMove, window};
-    event.pointer = input;
+    event.client = client;
+    event.modifiers = modifiers;
     InjectEvent(event);
 }
 
-void InjectPointerButton(HWND window, const PointerInput& input, MouseButton button, bool down) {
+void InjectPointerButton(HWND window, POINT client, MouseButton button, bool down, UINT modifiers,
+                         std::optional<DWORD> time) {
     InjectedEvent event{down ? InjectedEvent::Kind::PointerDown : InjectedEvent::Kind::PointerUp,
                         window};
-    event.pointer = input;
+    event.client = client;
+    event.modifiers = modifiers;
+    event.time = time;
     event.button = button;
     InjectEvent(event);
 }
 
-void InjectPointerWheel(HWND window, const PointerInput& input, int delta, bool horizontal) {
+void InjectPointerWheel(HWND window, POINT client, int delta, UINT modifiers, bool horizontal) {
     InjectedEvent event{InjectedEvent::Kind::PointerWheel, window};
-    event.pointer = input;
+    event.client = client;
+    event.modifiers = modifiers;
     event.wheelDelta = delta;
     event.horizontal = horizontal;
     InjectEvent(event);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace win32::display::headless {
@@ -36,7 +37,9 @@ struct InjectedEvent {
     UINT virtualKey = 0;
     bool altDown = false;
     bool rightSide = false;
-    win32test::PointerInput pointer;
+    POINT client{0, 0};
+    UINT modifiers = 0;
+    std::optional<DWORD> time;
     win32test::MouseButton button = win32test::MouseButton::Left;
     int wheelDelta = 0;
     bool horizontal = false;
