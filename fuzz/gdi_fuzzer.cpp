@@ -318,14 +318,133 @@ void CoordinateAction(Session& session) {
     }
 }
 
+HRGN AnyRegion(Session& session) {
+    FuzzInput& in = session.input;
+    switch (in.Choice(4)) {
+    case 0:
+        return CreateRectRgn(AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+                             AnyCoordinate(in));
+    case 1:
+        return CreateEllipticRgn(AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+                                 AnyCoordinate(in));
+    case 2:
+        return CreateRoundRectRgn(AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+                                  AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in));
+    default: {
+        std::array<POINT, 8> points{};
+        for (POINT& point : points) {
+            point = POINT{AnyCoordinate(in), AnyCoordinate(in)};
+        }
+        return CreatePolygonRgn(points.data(), in.InRange(0, 8),
+                                in.Flag() ? in.OneOf<int>({ALTERNATE, WINDING})
+                                          : in.Integer<int>());
+    }
+    }
+}
+
+// Regions made, combined and asked, painted, and chosen as clips in every mode.
+void RegionAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HRGN picked = static_cast<HRGN>(PickObject(session));
+    const HDC dc = PickDc(session);
+    switch (in.Choice(6)) {
+    case 0:
+        session.handles.Add(HandleKind::GdiObject, AnyRegion(session));
+        break;
+    case 1: {
+        const int complexity = CombineRgn(
+            picked, static_cast<HRGN>(PickObject(session)), static_cast<HRGN>(PickObject(session)),
+            in.Flag() ? in.InRange(RGN_AND, RGN_COPY) : in.Integer<int>());
+        RECT box{};
+        if (complexity != ERROR) {
+            FUZZ_CHECK(GetRgnBox(picked, &box) == complexity);
+            FUZZ_CHECK((complexity == NULLREGION) == (box.right <= box.left));
+        }
+        break;
+    }
+    case 2: {
+        OffsetRgn(picked, in.InRange(-40, 40), in.InRange(-40, 40));
+        RECT box{};
+        // Every point of a region lies inside its box.
+        if (GetRgnBox(picked, &box) > NULLREGION) {
+            const int x = AnyCoordinate(in);
+            const int y = AnyCoordinate(in);
+            if (PtInRegion(picked, x, y)) {
+                FUZZ_CHECK(x >= box.left && x < box.right && y >= box.top && y < box.bottom);
+            }
+        }
+        const RECT rect{AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in)};
+        RectInRegion(picked, &rect);
+        EqualRgn(picked, static_cast<HRGN>(PickObject(session)));
+        break;
+    }
+    case 3:
+        switch (in.Choice(4)) {
+        case 0:
+            FillRgn(dc, picked, static_cast<HBRUSH>(PickObject(session)));
+            break;
+        case 1:
+            FrameRgn(dc, picked, static_cast<HBRUSH>(PickObject(session)), in.InRange(-1, 6),
+                     in.InRange(-1, 6));
+            break;
+        case 2:
+            PaintRgn(dc, picked);
+            break;
+        default:
+            InvertRgn(dc, picked);
+            break;
+        }
+        break;
+    case 4:
+        ExtSelectClipRgn(dc, in.Flag() ? nullptr : picked,
+                         in.Flag() ? in.InRange(RGN_AND, RGN_COPY) : in.Integer<int>());
+        break;
+    default: {
+        switch (in.Choice(3)) {
+        case 0:
+            IntersectClipRect(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+                              AnyCoordinate(in));
+            break;
+        case 1:
+            ExcludeClipRect(dc, AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in),
+                            AnyCoordinate(in));
+            break;
+        default:
+            OffsetClipRgn(dc, in.InRange(-40, 40), in.InRange(-40, 40));
+            break;
+        }
+        RECT box{};
+        const int complexity = GetClipBox(dc, &box);
+        // A point drawn may be drawn only inside the clip box.
+        const int x = AnyCoordinate(in);
+        const int y = AnyCoordinate(in);
+        if (complexity != ERROR && PtVisible(dc, x, y) == TRUE) {
+            FUZZ_CHECK(x >= box.left && x < box.right && y >= box.top && y < box.bottom);
+        }
+        break;
+    }
+    }
+}
+
 // The DIB section selected into a context, when it is one the input made.
 const DibPixels* SectionIn(Session& session, HDC dc) {
     const auto found = session.sections.find(GetCurrentObject(dc, OBJ_BITMAP));
     return found != session.sections.end() ? &found->second : nullptr;
 }
 
-// A solid brush fills every pixel of the rectangle that lies on the bitmap, right and bottom
-// edges excluded.
+// The context's clip region (device coordinates are the bitmap's for memory contexts), or null
+// when nothing clips it; the caller deletes it.
+HRGN ClipOf(HDC dc) {
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    if (GetClipRgn(dc, clip) != 1) {
+        DeleteObject(clip);
+        return nullptr;
+    }
+    return clip;
+}
+
+// A solid brush fills every pixel of the rectangle that lies on the bitmap and in the clip,
+// right and bottom edges excluded.
 void CheckFilled(Session& session, HDC dc, const RECT& rect, HBRUSH brush) {
     const DibPixels* pixels = SectionIn(session, dc);
     LOGBRUSH description{};
@@ -345,12 +464,18 @@ void CheckFilled(Session& session, HDC dc, const RECT& rect, HBRUSH brush) {
     const COLORREF colour = description.lbColor;
     const std::uint32_t rgb = (std::uint32_t{GetRValue(colour)} << 16) |
                               (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+    const HRGN clip = ClipOf(dc);
     for (std::int64_t y = std::max<std::int64_t>(area.top, 0);
          y < std::min<std::int64_t>(area.bottom, pixels->height); ++y) {
         for (std::int64_t x = std::max<std::int64_t>(area.left, 0);
              x < std::min<std::int64_t>(area.right, pixels->width); ++x) {
-            FUZZ_CHECK(pixels->Rgb(x, y) == rgb);
+            if (clip == nullptr || PtInRegion(clip, static_cast<int>(x), static_cast<int>(y))) {
+                FUZZ_CHECK(pixels->Rgb(x, y) == rgb);
+            }
         }
+    }
+    if (clip != nullptr) {
+        DeleteObject(clip);
     }
 }
 
@@ -399,10 +524,16 @@ std::vector<ExpectedPixel> ExpectedCopy(Session& session, const Transfer& transf
     if (right <= left || bottom <= top || (right - left) * (bottom - top) > maxCheckedPixels) {
         return expected;
     }
+    const HRGN clip = ClipOf(transfer.destination);
     for (std::int64_t y = top; y < bottom; ++y) {
         for (std::int64_t x = left; x < right; ++x) {
-            expected.push_back(ExpectedPixel{x, y, from->Rgb(x + shiftX, y + shiftY)});
+            if (clip == nullptr || PtInRegion(clip, static_cast<int>(x), static_cast<int>(y))) {
+                expected.push_back(ExpectedPixel{x, y, from->Rgb(x + shiftX, y + shiftY)});
+            }
         }
+    }
+    if (clip != nullptr) {
+        DeleteObject(clip);
     }
     return expected;
 }
@@ -487,7 +618,7 @@ void PaintAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 14> actions{&CreateDibSectionAction,
+const std::array<Action, 15> actions{&CreateDibSectionAction,
                                      &CreateDibSectionAction,
                                      &CreateCompatibleBitmapAction,
                                      &CreateObjectAction,
@@ -499,6 +630,7 @@ const std::array<Action, 14> actions{&CreateDibSectionAction,
                                      &DescribeAction,
                                      &AttributeAction,
                                      &CoordinateAction,
+                                     &RegionAction,
                                      &DrawAction,
                                      &PaintAction};
 

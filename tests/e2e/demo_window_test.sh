@@ -6,9 +6,9 @@ set -u
 source "$(dirname "$0")/desktop_session.sh"
 program=$1
 readonly client_width=785 client_height=400
-# How far the window may stand from the centre: the frame's few pixels that the window
-# manager adds beyond the system metrics.
-readonly centre_tolerance=4
+# How far the window may stand from the centre: the half pixel of an odd difference. The window
+# manager tells its frame, and the window is moved once to keep its centre on that frame.
+readonly centre_tolerance=1
 
 start_desktop
 start_program "$program"
@@ -18,11 +18,7 @@ title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
 [ "$title" = "Tessivane" ] || fail "the title is '$title'"
 
 read_geometry "$window"
-[ "$window_width" -eq "$client_width" ] ||
-    fail "the window is $window_width pixels wide, its client area $client_width"
-menu_height=$((window_height - client_height))
-[ "$menu_height" -ge 10 ] && [ "$menu_height" -le 60 ] ||
-    fail "$menu_height pixels above the client area is no menu bar"
+expect_client_under_menu_bar "$client_width" "$client_height"
 
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 minimum=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p')

@@ -20,6 +20,7 @@
 #define OBJ_DC 3
 #define OBJ_FONT 6
 #define OBJ_BITMAP 7
+#define OBJ_REGION 8
 #define OBJ_MEMDC 10
 
 // Stock objects.
@@ -321,6 +322,56 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 // The face name of the installed font that draws the selected font.
 int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name);
 #define GetTextFace GetTextFaceA
+
+// Regions. The calls that answer a region's shape give one of these.
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+#define RGN_ERROR ERROR
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+#define RGN_MIN RGN_AND
+#define RGN_MAX RGN_COPY
+// Polygon fill modes.
+#define ALTERNATE 1
+#define WINDING 2
+
+HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom);
+HRGN WINAPI CreateRectRgnIndirect(const RECT* rect);
+BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom);
+HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom);
+HRGN WINAPI CreateEllipticRgnIndirect(const RECT* rect);
+HRGN WINAPI CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
+                               int cornerHeight);
+HRGN WINAPI CreatePolygonRgn(const POINT* points, int count, int fillMode);
+HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons,
+                                 int fillMode);
+int WINAPI CombineRgn(HRGN destination, HRGN first, HRGN second, int mode);
+int WINAPI OffsetRgn(HRGN region, int dx, int dy);
+BOOL WINAPI EqualRgn(HRGN first, HRGN second);
+BOOL WINAPI PtInRegion(HRGN region, int x, int y);
+BOOL WINAPI RectInRegion(HRGN region, const RECT* rect);
+int WINAPI GetRgnBox(HRGN region, LPRECT box);
+BOOL WINAPI FillRgn(HDC dc, HRGN region, HBRUSH brush);
+BOOL WINAPI FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height);
+BOOL WINAPI PaintRgn(HDC dc, HRGN region);
+BOOL WINAPI InvertRgn(HDC dc, HRGN region);
+
+// Clipping. The clip region is in device coordinates; the rectangles are logical.
+int WINAPI SelectClipRgn(HDC dc, HRGN region);
+int WINAPI ExtSelectClipRgn(HDC dc, HRGN region, int mode);
+int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+int WINAPI ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
+int WINAPI OffsetClipRgn(HDC dc, int dx, int dy);
+int WINAPI GetClipBox(HDC dc, LPRECT box);
+// 1 with the clip region copied into `region`, 0 when the context has none, -1 on error.
+int WINAPI GetClipRgn(HDC dc, HRGN region);
+BOOL WINAPI PtVisible(HDC dc, int x, int y);
+BOOL WINAPI RectVisible(HDC dc, const RECT* rect);
 
 // Drawing.
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);

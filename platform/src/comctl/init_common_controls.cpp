@@ -9,7 +9,8 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
         return FALSE;
     }
     DWORD injectedError = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::InitCommonControlsEx, injectedError)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::InitCommonControlsEx,
+                                    injectedError)) {
         SetLastError(injectedError);
         return FALSE;
     }

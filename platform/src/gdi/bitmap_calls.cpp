@@ -26,7 +26,7 @@ HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void
         *bits = nullptr;
     }
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateDIBSection, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateDIBSection, injected)) {
         SetLastError(injected);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "gdi/device_context.h"
 
 #include "gdi/handle_table.h"
+#include "gdi/region_object.h"
 #include "gdi/stock_objects.h"
 
 namespace win32::gdi {
@@ -48,7 +49,7 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.mapMode, context.windowOrigin, context.viewportOrigin});
+        context.mapMode, context.windowOrigin, context.viewportOrigin, context.clipRegion});
     return static_cast<int>(context.savedStates.size());
 }
 
@@ -72,6 +73,8 @@ void RestoreState(DeviceContext& context, int depth) {
     context.mapMode = state.mapMode;
     context.windowOrigin = state.windowOrigin;
     context.viewportOrigin = state.viewportOrigin;
+    context.clipRegion = state.clipRegion;
+    context.UpdateClip();
     for (auto dropped = context.savedStates.begin() + (depth - 1);
          dropped != context.savedStates.end(); ++dropped) {
         DropSavedState(*dropped);
@@ -86,6 +89,36 @@ DeviceContext::DeviceContext(Target drawsInto) : GdiObject(objectKind), target(d
     if (target == Target::Memory) {
         Select(*this, DefaultBitmap());
     }
+}
+
+void DeviceContext::UpdateClip() {
+    clipped = clipRegion.has_value() || paintRegion.has_value();
+    clipBoxes.clear();
+    if (!clipped) {
+        return;
+    }
+    std::optional<Region> visible;
+    if (clipRegion) {
+        visible = *clipRegion;
+        visible->Offset(-pixelsOrigin.x, -pixelsOrigin.y);
+    }
+    if (paintRegion) {
+        visible = visible ? Region::Combine(*visible, *paintRegion, Region::Operation::And)
+                          : *paintRegion;
+    }
+    clipBoxes = visible->Rectangles();
+}
+
+bool DeviceContext::MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
+    if (!clipped) {
+        return true;
+    }
+    for (const raster::Extent& box : clipBoxes) {
+        if (pixelX >= box.left && pixelX < box.right && pixelY >= box.top && pixelY < box.bottom) {
+            return true;
+        }
+    }
+    return false;
 }
 
 raster::PixelTarget DeviceContext::SurfacePixels() const {
@@ -134,6 +167,10 @@ HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
         context.bitmapPixels = bitmap->Target();
         return Replace(context.bitmap, handle, bitmap);
     }
+    case ObjectKind::Region:
+        // Selecting a region chooses a copy of it as the clip; the answer is its complexity.
+        return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(
+            SelectClipRegion(context, static_cast<RegionObject*>(object)->region)));
     case ObjectKind::DeviceContext:
         break;
     }

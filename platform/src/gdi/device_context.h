@@ -9,10 +9,12 @@
 #include "gdi/gdi_object.h"
 #include "gdi/pen_and_brush.h"
 #include "gdi/raster.h"
+#include "gdi/region.h"
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace win32::gdi {
@@ -67,6 +69,19 @@ public:
     // for a context of the whole window, (0, 0) otherwise.
     POINT pixelsOrigin{0, 0};
 
+    // The clip region the program chose, in device coordinates; none draws everywhere.
+    std::optional<Region> clipRegion;
+    // While a paint session lasts: the update region, in the pixels' coordinates.
+    std::optional<Region> paintRegion;
+    // Where drawing may go in the pixels' coordinates: both regions met, worked out again after
+    // either changes. Empty while nothing clips.
+    std::vector<raster::Extent> clipBoxes;
+    bool clipped = false;
+    // Works the clip boxes out again; every change of either region calls it.
+    void UpdateClip();
+    // Whether a pixel may be drawn, for the calls that write single pixels.
+    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const;
+
     // The states SaveDC kept, the most recent last.
     struct SavedState;
     std::vector<SavedState> savedStates;
@@ -103,7 +118,23 @@ struct DeviceContext::SavedState {
     int mapMode;
     POINT windowOrigin;
     POINT viewportOrigin;
+    std::optional<Region> clipRegion;
 };
+
+// Draws once for each box of the context's clip, in the pixels' coordinates; once, with a box
+// covering every pixel, when nothing clips. The boxes do not overlap, so no pixel is drawn twice.
+template <class Draw>
+void ForEachClipBox(const DeviceContext& context, Draw draw) {
+    if (!context.clipped) {
+        constexpr raster::Extent everywhere{INT64_MIN / 4, INT64_MIN / 4, INT64_MAX / 4,
+                                            INT64_MAX / 4};
+        draw(everywhere);
+        return;
+    }
+    for (const raster::Extent& box : context.clipBoxes) {
+        draw(box);
+    }
+}
 
 // The depth of the stack after saving the context's state.
 int SaveState(DeviceContext& context);

@@ -246,8 +246,10 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) 
         } else if ((format & DT_RIGHT) != 0) {
             left = box.right - width;
         }
-        DrawLaidLine(*context, *face, layout, pixels, line, context->PixelX(left),
-                     context->PixelY(lineTop), clip);
+        ForEachClipBox(*context, [&](const Extent& clipBox) {
+            DrawLaidLine(*context, *face, layout, pixels, line, context->PixelX(left),
+                         context->PixelY(lineTop), clip.Intersect(clipBox));
+        });
         lineTop += lineHeight;
     }
     // With DT_VCENTER or DT_BOTTOM the answer is where the text ends below the top.

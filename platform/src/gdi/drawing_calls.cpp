@@ -36,23 +36,23 @@ raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
     return pattern;
 }
 
-const Extent everywhere{INT64_MIN / 4, INT64_MIN / 4, INT64_MAX / 4, INT64_MAX / 4};
-
 void DrawOutline(const DeviceContext& context, const raster::PixelTarget& pixels, const Pen& pen,
-                 const Extent& box) {
+                 const Extent& box, const Extent& clip) {
     const raster::Rgb colour = RgbFromColorRef(pen.logPen.lopnColor);
     const std::int64_t width = pen.Thickness();
     const raster::LinePattern pattern = PatternFor(context, pen);
     if (pattern.offLength > 0) {
         const std::int64_t right = box.right - 1;
         const std::int64_t bottom = box.bottom - 1;
-        raster::DrawLine(pixels, everywhere, box.left, box.top, right, box.top, colour, 1, pattern);
-        raster::DrawLine(pixels, everywhere, right, box.top, right, bottom, colour, 1, pattern);
-        raster::DrawLine(pixels, everywhere, right, bottom, box.left, bottom, colour, 1, pattern);
-        raster::DrawLine(pixels, everywhere, box.left, bottom, box.left, box.top, colour, 1,
-                         pattern);
+        raster::DrawLine(pixels, clip, box.left, box.top, right, box.top, colour, 1, pattern);
+        raster::DrawLine(pixels, clip, right, box.top, right, bottom, colour, 1, pattern);
+        raster::DrawLine(pixels, clip, right, bottom, box.left, bottom, colour, 1, pattern);
+        raster::DrawLine(pixels, clip, box.left, bottom, box.left, box.top, colour, 1, pattern);
         // The closing corner is the end point of the last line, which lines leave out.
-        raster::PutPixel(pixels, box.left, box.top, colour);
+        if (box.left >= clip.left && box.left < clip.right && box.top >= clip.top &&
+            box.top < clip.bottom) {
+            raster::PutPixel(pixels, box.left, box.top, colour);
+        }
         return;
     }
     // A solid outline is four bands of the pen's width: centred on the edges, or inside them
@@ -64,13 +64,11 @@ void DrawOutline(const DeviceContext& context, const raster::PixelTarget& pixels
                        box.bottom + before};
     const Extent inner{box.left + after + 1, box.top + after + 1, box.right - after - 1,
                        box.bottom - after - 1};
-    raster::FillRect(pixels, everywhere, Extent{outer.left, outer.top, outer.right, inner.top},
+    raster::FillRect(pixels, clip, Extent{outer.left, outer.top, outer.right, inner.top}, colour);
+    raster::FillRect(pixels, clip, Extent{outer.left, inner.bottom, outer.right, outer.bottom},
                      colour);
-    raster::FillRect(pixels, everywhere,
-                     Extent{outer.left, inner.bottom, outer.right, outer.bottom}, colour);
-    raster::FillRect(pixels, everywhere, Extent{outer.left, inner.top, inner.left, inner.bottom},
-                     colour);
-    raster::FillRect(pixels, everywhere, Extent{inner.right, inner.top, outer.right, inner.bottom},
+    raster::FillRect(pixels, clip, Extent{outer.left, inner.top, inner.left, inner.bottom}, colour);
+    raster::FillRect(pixels, clip, Extent{inner.right, inner.top, outer.right, inner.bottom},
                      colour);
 }
 
@@ -92,7 +90,10 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (!fill->PaintsNothing()) {
         const Extent area = context->PixelExtent(
             Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized());
-        raster::FillRect(context->Pixels(), area, area, RgbFromColorRef(fill->logBrush.lbColor));
+        const raster::PixelTarget pixels = context->Pixels();
+        const raster::Rgb colour = RgbFromColorRef(fill->logBrush.lbColor);
+        ForEachClipBox(*context,
+                       [&](const Extent& clip) { raster::FillRect(pixels, clip, area, colour); });
     }
     return 1;
 }
@@ -110,18 +111,22 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
         // Without an outline the figure is one pixel smaller across and down.
         if (!brush.PaintsNothing()) {
             const Extent interior{box.left, box.top, box.right - 1, box.bottom - 1};
-            raster::FillRect(pixels, interior, interior, RgbFromColorRef(brush.logBrush.lbColor));
+            ForEachClipBox(*context, [&](const Extent& clip) {
+                raster::FillRect(pixels, clip, interior, RgbFromColorRef(brush.logBrush.lbColor));
+            });
         }
         return TRUE;
     }
     if (box.IsEmpty()) {
         return TRUE;
     }
-    if (!brush.PaintsNothing()) {
-        const Extent interior{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-        raster::FillRect(pixels, interior, interior, RgbFromColorRef(brush.logBrush.lbColor));
-    }
-    DrawOutline(*context, pixels, pen, box);
+    ForEachClipBox(*context, [&](const Extent& clip) {
+        if (!brush.PaintsNothing()) {
+            const Extent interior{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+            raster::FillRect(pixels, clip, interior, RgbFromColorRef(brush.logBrush.lbColor));
+        }
+        DrawOutline(*context, pixels, pen, box, clip);
+    });
     return TRUE;
 }
 
@@ -130,8 +135,11 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     if (context == nullptr) {
         return FALSE;
     }
-    raster::PutPixel(context->Pixels(), context->PixelX(x), context->PixelY(y),
-                     RgbFromColorRef(colour));
+    const std::int64_t pixelX = context->PixelX(x);
+    const std::int64_t pixelY = context->PixelY(y);
+    if (context->MayDraw(pixelX, pixelY)) {
+        raster::PutPixel(context->Pixels(), pixelX, pixelY, RgbFromColorRef(colour));
+    }
     return TRUE;
 }
 
@@ -144,8 +152,9 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
     const std::int64_t pixelX = context->PixelX(x);
     const std::int64_t pixelY = context->PixelY(y);
     raster::Rgb stored = 0;
-    // Outside the pixels nothing is set, and Win32 answers -1.
-    if (!raster::PutPixel(pixels, pixelX, pixelY, RgbFromColorRef(colour)) ||
+    // Outside the pixels or the clip nothing is set, and Win32 answers -1.
+    if (!context->MayDraw(pixelX, pixelY) ||
+        !raster::PutPixel(pixels, pixelX, pixelY, RgbFromColorRef(colour)) ||
         !raster::ReadPixel(pixels, pixelX, pixelY, stored)) {
         return CLR_INVALID;
     }
@@ -158,7 +167,11 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
         return CLR_INVALID;
     }
     raster::Rgb stored = 0;
-    if (!raster::ReadPixel(context->Pixels(), context->PixelX(x), context->PixelY(y), stored)) {
+    const std::int64_t pixelX = context->PixelX(x);
+    const std::int64_t pixelY = context->PixelY(y);
+    // A pixel outside the clip region reads as -1.
+    if (!context->MayDraw(pixelX, pixelY) ||
+        !raster::ReadPixel(context->Pixels(), pixelX, pixelY, stored)) {
         return CLR_INVALID;
     }
     return raster::ColorRefFromRgb(stored);
@@ -183,10 +196,14 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     }
     const Pen& pen = *context->pen.object;
     if (!pen.DrawsNothing()) {
-        raster::DrawLine(context->Pixels(), everywhere, context->PixelX(context->position.x),
-                         context->PixelY(context->position.y), context->PixelX(x),
-                         context->PixelY(y), RgbFromColorRef(pen.logPen.lopnColor), pen.Thickness(),
-                         PatternFor(*context, pen));
+        const raster::PixelTarget pixels = context->Pixels();
+        const raster::LinePattern pattern = PatternFor(*context, pen);
+        ForEachClipBox(*context, [&](const Extent& clip) {
+            raster::DrawLine(pixels, clip, context->PixelX(context->position.x),
+                             context->PixelY(context->position.y), context->PixelX(x),
+                             context->PixelY(y), RgbFromColorRef(pen.logPen.lopnColor),
+                             pen.Thickness(), pattern);
+        });
     }
     context->position = POINT{x, y};
     return TRUE;
@@ -216,7 +233,9 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
     transfer.height = area.bottom - area.top;
     transfer.operation = operation;
     transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
-    raster::Transfer(context->Pixels(), area, nullptr, transfer);
+    const raster::PixelTarget pixels = context->Pixels();
+    ForEachClipBox(*context,
+                   [&](const Extent& clip) { raster::Transfer(pixels, clip, nullptr, transfer); });
     return TRUE;
 }
 
@@ -252,13 +271,16 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
     transfer.mono.destinationText = RgbFromColorRef(target->textColour);
     transfer.mono.destinationBackground = RgbFromColorRef(target->backgroundColour);
     const raster::PixelTarget destinationPixels = target->Pixels();
+    raster::PixelTarget sourcePixels;
     if (from != nullptr) {
         transfer.mono.sourceBackground = RgbFromColorRef(from->backgroundColour);
-        const raster::PixelTarget sourcePixels = from->Pixels();
-        raster::Transfer(destinationPixels, raster::Bounds(destinationPixels), &sourcePixels,
-                         transfer);
+        sourcePixels = from->Pixels();
+    }
+    const raster::PixelTarget* reading = from != nullptr ? &sourcePixels : nullptr;
+    if (target->clipped) {
+        raster::TransferToBoxes(destinationPixels, target->clipBoxes, reading, transfer);
     } else {
-        raster::Transfer(destinationPixels, raster::Bounds(destinationPixels), nullptr, transfer);
+        raster::Transfer(destinationPixels, raster::Bounds(destinationPixels), reading, transfer);
     }
     return TRUE;
 }

@@ -7,7 +7,7 @@
 
 namespace win32::gdi {
 
-enum class ObjectKind : std::uint8_t { Pen, Brush, Font, Bitmap, DeviceContext };
+enum class ObjectKind : std::uint8_t { Pen, Brush, Font, Bitmap, Region, DeviceContext };
 
 class GdiObject {
 public:

@@ -43,7 +43,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
 
 int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::GetObjectA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::GetObjectA, injected)) {
         SetLastError(injected);
         return 0;
     }
@@ -61,6 +61,7 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
         return CopyOut(static_cast<Brush*>(found)->logBrush, size, buffer);
     case ObjectKind::Font:
         return CopyOut(static_cast<Font*>(found)->logFont, size, buffer);
+    case ObjectKind::Region:
     case ObjectKind::DeviceContext:
         break;
     }
@@ -83,6 +84,8 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
         return OBJ_FONT;
     case ObjectKind::Bitmap:
         return OBJ_BITMAP;
+    case ObjectKind::Region:
+        return OBJ_REGION;
     case ObjectKind::DeviceContext:
         return static_cast<DeviceContext*>(found)->target == DeviceContext::Target::Memory
                    ? OBJ_MEMDC

@@ -534,4 +534,30 @@ void Transfer(const PixelTarget& destination, const Extent& clip, const PixelTar
     TransferGeneral(destination, area, reading, readDx, readDy, transfer);
 }
 
+void TransferToBoxes(const PixelTarget& destination, const std::vector<Extent>& clips,
+                     const PixelTarget* source, const BlockTransfer& transfer) {
+    if (source == nullptr || !transfer.operation.UsesSource() || clips.size() < 2 ||
+        !source->SharesMemoryWith(destination)) {
+        for (const Extent& clip : clips) {
+            Transfer(destination, clip, source, transfer);
+        }
+        return;
+    }
+    // One copy of the part of the source that is read, taken before anything is written.
+    const Extent read = Bounds(*source).Intersect(Extent{transfer.sourceX, transfer.sourceY,
+                                                         transfer.sourceX + transfer.width,
+                                                         transfer.sourceY + transfer.height});
+    if (read.IsEmpty()) {
+        return;
+    }
+    const SourceCopy copy = CopyBlock(*source, read);
+    BlockTransfer fromCopy = transfer;
+    fromCopy.sourceX = transfer.sourceX - read.left;
+    fromCopy.sourceY = transfer.sourceY - read.top;
+    // The copy starts at the source's first readable pixel, so the destination moves with it.
+    for (const Extent& clip : clips) {
+        Transfer(destination, clip, &copy.target, fromCopy);
+    }
+}
+
 } // namespace win32::gdi::raster

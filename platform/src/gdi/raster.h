@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace win32::gdi::raster {
 
@@ -126,6 +127,10 @@ struct BlockTransfer {
 };
 void Transfer(const PixelTarget& destination, const Extent& clip, const PixelTarget* source,
               const BlockTransfer& transfer);
+// The same transfer clipped to each of several boxes that do not overlap. A source that shares
+// the destination's memory is read as it was before the first box was written.
+void TransferToBoxes(const PixelTarget& destination, const std::vector<Extent>& clips,
+                     const PixelTarget* source, const BlockTransfer& transfer);
 
 namespace detail {
 

@@ -1,6 +1,7 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clip_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_capabilities.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_context.cpp
@@ -13,6 +14,9 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/region.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/region_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scan_conversion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stock_objects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_renderer.cpp

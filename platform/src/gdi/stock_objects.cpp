@@ -59,15 +59,15 @@ struct StockHandles {
 
 StockHandles stock;
 
-HGDIOBJ AddBrush(HandleTable& table, UINT style, COLORREF colour) {
+HGDIOBJ AddBrush(ObjectTable& table, UINT style, COLORREF colour) {
     return table.InsertStock(std::make_unique<Brush>(LOGBRUSH{style, colour, 0}));
 }
 
-HGDIOBJ AddPen(HandleTable& table, UINT style, COLORREF colour) {
+HGDIOBJ AddPen(ObjectTable& table, UINT style, COLORREF colour) {
     return table.InsertStock(std::make_unique<Pen>(LOGPEN{style, POINT{0, 0}, colour}));
 }
 
-HGDIOBJ AddFont(HandleTable& table, const char* face, LONG height, LONG weight, BYTE charset,
+HGDIOBJ AddFont(ObjectTable& table, const char* face, LONG height, LONG weight, BYTE charset,
                 BYTE pitchAndFamily) {
     LOGFONTA font{};
     font.lfHeight = height;
@@ -80,7 +80,7 @@ HGDIOBJ AddFont(HandleTable& table, const char* face, LONG height, LONG weight, 
 
 } // namespace
 
-void AddStockObjects(HandleTable& table) {
+void AddStockObjects(ObjectTable& table) {
     auto& objects = stock.objects;
     objects[WHITE_BRUSH] = AddBrush(table, BS_SOLID, RGB(255, 255, 255));
     objects[LTGRAY_BRUSH] = AddBrush(table, BS_SOLID, RGB(192, 192, 192));

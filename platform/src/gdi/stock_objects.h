@@ -8,10 +8,10 @@
 
 namespace win32::gdi {
 
-class HandleTable;
+class ObjectTable;
 
 // Puts the stock objects into the first slots of a new table.
-void AddStockObjects(HandleTable& table);
+void AddStockObjects(ObjectTable& table);
 // Lets the stock fonts go of their faces, as a fresh process would have none open.
 void ResetStockObjects();
 

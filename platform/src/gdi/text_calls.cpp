@@ -32,7 +32,7 @@ bool TextOf(LPCSTR text, int length, std::string_view& view) {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateFontA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateFontA, injected)) {
         SetLastError(injected);
         return nullptr;
     }
@@ -154,8 +154,10 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     TextPlacement placement;
     placement.left = context->PixelX(x);
     placement.top = context->PixelY(y);
-    placement.clip = raster::Bounds(pixels);
-    DrawTextLine(*context, *face, pixels, view, placement);
+    ForEachClipBox(*context, [&](const raster::Extent& clip) {
+        placement.clip = raster::Bounds(pixels).Intersect(clip);
+        DrawTextLine(*context, *face, pixels, view, placement);
+    });
     return TRUE;
 }
 

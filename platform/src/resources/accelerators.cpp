@@ -1,18 +1,18 @@
 // Accelerator tables: loaded from the program's resources into a handle table, and matched
 // against keyboard messages by TranslateAcceleratorA.
 #include "common/reset.h"
-#include "resources/handle_table.h"
+#include "common/handle_table.h"
 #include "resources/module_resources.h"
 
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace win32::internal {
 namespace {
 
-constexpr std::uint8_t kAcceleratorKind = 0x41;
 // Bit 29 of a keyboard message's lParam: Alt was down.
 constexpr LPARAM kAltDownBit = LPARAM{1} << 29;
 constexpr WORD kFromAccelerator = 1;
@@ -22,8 +22,11 @@ struct AcceleratorTable {
     int loads = 1; // each load of the same resource needs its own DestroyAcceleratorTable
 };
 
-HandleTable<AcceleratorTable>& Tables() {
-    static HandleTable<AcceleratorTable> tables(kAcceleratorKind);
+using AcceleratorTables =
+    HandleTable<std::uintptr_t, std::unique_ptr<AcceleratorTable>, HandleKind::AcceleratorTable>;
+
+AcceleratorTables& Tables() {
+    static AcceleratorTables tables;
     return tables;
 }
 
@@ -80,8 +83,8 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName) {
             return reinterpret_cast<HACCEL>(loaded->second);
         }
     }
-    AcceleratorTable table;
-    table.entries.assign(resource->entries, resource->entries + resource->entryCount);
+    auto table = std::make_unique<AcceleratorTable>();
+    table->entries.assign(resource->entries, resource->entries + resource->entryCount);
     const std::uintptr_t handle = Tables().Add(std::move(table));
     if (handle == 0) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);

@@ -42,7 +42,7 @@ HMENU BuildMenu(const win32res::MenuItem* items, std::size_t count, bool popup) 
 
 HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR menuName) {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::LoadMenuA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::LoadMenuA, injected)) {
         SetLastError(injected);
         return nullptr;
     }

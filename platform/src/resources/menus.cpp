@@ -4,22 +4,20 @@
 #include "resources/menus.h"
 
 #include "common/reset.h"
-#include "resources/handle_table.h"
+#include "common/handle_table.h"
 
-#include <win32_test.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace win32::internal {
 namespace {
-
-constexpr std::uint8_t kMenuKind = 0x4D;
 
 // What AppendMenuA accepts; bitmap and owner-drawn items have nothing to show them here.
 constexpr UINT kSupportedFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR |
@@ -40,8 +38,10 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-HandleTable<Menu>& Menus() {
-    static HandleTable<Menu> menus(kMenuKind);
+using MenuTable = HandleTable<std::uintptr_t, std::unique_ptr<Menu>, HandleKind::Menu>;
+
+MenuTable& Menus() {
+    static MenuTable menus;
     return menus;
 }
 
@@ -102,7 +102,7 @@ const MenuItem* FindItem(const Menu& menu, UINT item, UINT flags) {
 }
 
 HMENU NewMenu() {
-    const std::uintptr_t handle = Menus().Add(Menu{});
+    const std::uintptr_t handle = Menus().Add(std::make_unique<Menu>());
     if (handle == 0) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     }
@@ -193,7 +193,7 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
         const std::uintptr_t next = pending.back();
         pending.pop_back();
         // A submenu destroyed on its own before is skipped.
-        if (std::optional<Menu> removed = Menus().Remove(next)) {
+        if (const std::unique_ptr<Menu> removed = Menus().Remove(next)) {
             for (const MenuItem& item : removed->items) {
                 if (item.IsPopup()) {
                     pending.push_back(item.idOrSubmenu);
@@ -276,6 +276,6 @@ UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) {
     return count << kPopupCountShift | (entry->flags & kPopupFlagsMask);
 }
 
-int win32test::LiveMenuCount() {
+int win32::internal::LiveMenuCount() {
     return Menus().LiveCount();
 }

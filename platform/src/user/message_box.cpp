@@ -6,17 +6,12 @@
 #include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
-#include <win32_test.h>
-
-#include <vector>
+#include <atomic>
 
 namespace win32::internal {
 namespace {
 
-std::vector<win32test::MessageBoxRecord>& Records() {
-    static std::vector<win32test::MessageBoxRecord> records;
-    return records;
-}
+std::atomic<MessageBoxObserver> boxObserver{nullptr};
 
 // The answer of a box that went away unanswered: Cancel where it has one.
 int DismissedAnswer(UINT type) {
@@ -89,8 +84,8 @@ private:
 
 } // namespace
 
-void ClearMessageBoxRecords() {
-    Records().clear();
+void ObserveMessageBoxes(MessageBoxObserver observer) {
+    boxObserver.store(observer, std::memory_order_release);
 }
 
 } // namespace win32::internal
@@ -102,9 +97,11 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (owner != nullptr && ValidWindow(owner) == nullptr) {
         return 0;
     }
-    win32test::MessageBoxRecord record{owner, text != nullptr ? text : "",
-                                       caption != nullptr ? caption : "Error", type};
-    Records().push_back(record);
+    const MessageBoxShown record{owner, text != nullptr ? text : "",
+                                 caption != nullptr ? caption : "Error", type};
+    if (const auto observer = boxObserver.load(std::memory_order_acquire)) {
+        observer(record);
+    }
 
     QuitRequest quit;
     int answer = 0;
@@ -124,11 +121,3 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     }
     return answer;
 }
-
-namespace win32test {
-
-std::vector<MessageBoxRecord> MessageBoxes() {
-    return Records();
-}
-
-} // namespace win32test

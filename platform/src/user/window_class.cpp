@@ -81,7 +81,7 @@ using namespace win32::internal;
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
     DWORD injected = 0;
-    if (ShouldFail(win32test::Fault::RegisterClassExA, injected)) {
+    if (ShouldFail(FaultPoint::RegisterClassExA, injected)) {
         SetLastError(injected);
         return 0;
     }

@@ -80,7 +80,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                             int y, int width, int height, HWND parent, HMENU menu,
                             HINSTANCE instance, LPVOID parameter) {
     DWORD injected = 0;
-    if (ShouldFail(win32test::Fault::CreateWindowExA, injected)) {
+    if (ShouldFail(FaultPoint::CreateWindowExA, injected)) {
         SetLastError(injected);
         return nullptr;
     }

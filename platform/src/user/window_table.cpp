@@ -1,9 +1,9 @@
 #include "user/window_table.h"
 
+#include "common/handle_table.h"
 #include "common/reset.h"
 #include "user/window_manager_state.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace win32::internal {
@@ -11,17 +11,9 @@ namespace {
 
 // As many windows as a Win32 process may hold by default.
 constexpr std::size_t maxWindows = 10000;
-constexpr int indexBits = 16;
-constexpr std::uintptr_t indexMask = (std::uintptr_t{1} << indexBits) - 1;
-
-struct Slot {
-    std::uintptr_t generation = 1;
-    std::shared_ptr<WindowRecord> record;
-};
 
 struct Table {
-    std::vector<Slot> slots;
-    std::vector<std::size_t> freeSlots;
+    HandleTable<HWND, std::shared_ptr<WindowRecord>, HandleKind::Window> windows{maxWindows};
     std::vector<HWND> creationOrder;
 };
 
@@ -34,75 +26,41 @@ Table& TheTable() {
 // the window manager.
 const ResetHook windowManagerReset{ResetStage::Windows, &ResetWindowManager};
 
-HWND EncodeHandle(std::size_t index, std::uintptr_t generation) {
-    return reinterpret_cast<HWND>((generation << indexBits) | (index + 1));
-}
-
-Slot* SlotFor(HWND window) {
-    const auto value = reinterpret_cast<std::uintptr_t>(window);
-    const std::uintptr_t indexPart = value & indexMask;
-    if (indexPart == 0) {
-        return nullptr;
-    }
-    Table& table = TheTable();
-    const std::size_t index = indexPart - 1;
-    if (index >= table.slots.size()) {
-        return nullptr;
-    }
-    Slot& slot = table.slots[index];
-    if (!slot.record || slot.generation != (value >> indexBits)) {
-        return nullptr;
-    }
-    return &slot;
-}
-
 } // namespace
 
 std::shared_ptr<WindowRecord> LookUpWindow(HWND window) {
-    Slot* slot = SlotFor(window);
-    return slot ? slot->record : nullptr;
+    return TheTable().windows.Share(window);
 }
 
 WindowRecord* ValidWindow(HWND window) {
-    Slot* slot = SlotFor(window);
-    if (!slot) {
+    WindowRecord* record = TheTable().windows.Find(window);
+    if (record == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
     }
-    return slot->record.get();
+    return record;
 }
 
 HWND AddWindow(std::shared_ptr<WindowRecord> record) {
     Table& table = TheTable();
-    std::size_t index = 0;
-    if (!table.freeSlots.empty()) {
-        index = table.freeSlots.back();
-        table.freeSlots.pop_back();
-    } else if (table.slots.size() < maxWindows) {
-        index = table.slots.size();
-        table.slots.emplace_back();
-    } else {
+    WindowRecord& added = *record;
+    const HWND handle = table.windows.Add(std::move(record));
+    if (handle == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    Slot& slot = table.slots[index];
-    const HWND handle = EncodeHandle(index, slot.generation);
-    record->handle = handle;
-    slot.record = std::move(record);
+    added.handle = handle;
     table.creationOrder.push_back(handle);
     return handle;
 }
 
 void RemoveWindow(HWND window) {
-    Slot* slot = SlotFor(window);
-    if (!slot) {
-        return;
-    }
     Table& table = TheTable();
-    slot->record.reset();
-    ++slot->generation;
-    table.freeSlots.push_back(static_cast<std::size_t>(slot - table.slots.data()));
-    std::erase(table.creationOrder, window);
+    // Held until the window has left the creation order too, so that it is gone from both
+    // before the record may be destroyed.
+    const std::shared_ptr<WindowRecord> removed = table.windows.Remove(window);
+    if (removed != nullptr) {
+        std::erase(table.creationOrder, window);
+    }
 }
 
 std::vector<HWND> AllWindows() {
@@ -120,14 +78,7 @@ int CountWindows() {
 void ClearWindowTable() {
     Table& table = TheTable();
     // Generations keep counting, so handles from before the reset stay invalid.
-    for (std::size_t index = 0; index < table.slots.size(); ++index) {
-        Slot& slot = table.slots[index];
-        if (slot.record) {
-            slot.record.reset();
-            ++slot.generation;
-            table.freeSlots.push_back(index);
-        }
-    }
+    table.windows.Clear();
     table.creationOrder.clear();
 }
 

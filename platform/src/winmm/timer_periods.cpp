@@ -1,7 +1,8 @@
+#include "timer_periods.h"
+
 #include "common/reset.h"
 
 #include <mmsystem.h>
-#include <win32_test.h>
 
 #include <algorithm>
 #include <mutex>
@@ -72,7 +73,7 @@ MMRESULT WINAPI timeEndPeriod(UINT period) {
     return TIMERR_NOERROR;
 }
 
-namespace win32test {
+namespace win32::internal {
 
 std::vector<UINT> ActiveTimerPeriods() {
     ActivePeriods& active = Active();
@@ -80,4 +81,4 @@ std::vector<UINT> ActiveTimerPeriods() {
     return active.periods;
 }
 
-} // namespace win32test
+} // namespace win32::internal

@@ -1,0 +1,172 @@
+// The table behind every kind of handle the layer gives out: windows, GDI objects, menus and
+// accelerator tables each keep their objects in one of these. A handle names a slot and carries
+// the slot's generation and the table's kind tag,
+//
+//     bits 32-63 generation | bits 8-31 slot index | bits 0-7 kind
+//
+// so that a null handle, a made-up value, a handle of another kind or one whose object is gone
+// is refused by a few compares instead of reaching freed or foreign memory. Generations start at
+// 1, so no value below 2^32 (null and every small integer among them) names an object. Freeing
+// a slot moves its generation on, which makes every handle given out for it before stale; a slot
+// whose generations are used up is retired rather than let an old handle name a new object.
+// Freed slots are reused last freed first.
+//
+// The table is not synchronised and keeps no state beside its slots. A table shared by threads
+// is guarded by its owner's lock around every call and holds shared pointers, so that an object
+// found under the lock (Share) stays alive after the lock is let go even if another thread
+// removes it; a table used by one thread pays nothing for that.
+#ifndef TESSIVANE_PLATFORM_COMMON_HANDLE_TABLE_H
+#define TESSIVANE_PLATFORM_COMMON_HANDLE_TABLE_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace win32::internal {
+
+// Each table's tag, one for each kind of handle, so that a handle of one kind is never taken
+// for another.
+enum class HandleKind : std::uint8_t {
+    AcceleratorTable = 'A',
+    GdiObject = 'G',
+    Menu = 'M',
+    Window = 'W',
+};
+
+// Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the
+// owning pointer a slot keeps (std::unique_ptr or std::shared_ptr); kind the tag its handles
+// carry; generationBits how far a slot's generation counts before the slot is retired.
+template <class Handle, class Holder, HandleKind kind, unsigned generationBits = 32>
+class HandleTable {
+    static_assert(sizeof(std::uintptr_t) == 8, "a handle holds a kind, a generation and a slot");
+    static_assert(generationBits >= 1 && generationBits <= 32);
+
+    static constexpr int indexShift = 8;
+    static constexpr int generationShift = 32;
+    static constexpr std::uintptr_t indexMask = (std::uintptr_t{1} << 24) - 1;
+    static constexpr std::uint8_t kindBits = static_cast<std::uint8_t>(kind);
+    static constexpr std::uint32_t lastGeneration =
+        static_cast<std::uint32_t>((std::uint64_t{1} << generationBits) - 1);
+
+public:
+    using Object = typename Holder::element_type;
+
+    // Every slot that a handle can name.
+    static constexpr std::size_t maxCapacity = indexMask + 1;
+
+    explicit HandleTable(std::size_t slotLimit = maxCapacity)
+        : capacity(std::min(slotLimit, maxCapacity)) {}
+
+    // The new object's handle; null for a null object or when every slot is taken.
+    Handle Add(Holder object) {
+        if (object == nullptr) {
+            return Handle{};
+        }
+        std::size_t index = 0;
+        if (!freeSlots.empty()) {
+            index = freeSlots.back();
+            freeSlots.pop_back();
+        } else if (slots.size() < capacity) {
+            index = slots.size();
+            slots.emplace_back();
+        } else {
+            return Handle{};
+        }
+        Slot& slot = slots[index];
+        slot.object = std::move(object);
+        ++live;
+        return Encode(index, slot.generation);
+    }
+
+    // The object a handle names, or null for a null, stale, made-up or other kind's handle.
+    Object* Find(Handle handle) const {
+        const Slot* slot = LiveSlot(handle);
+        return slot != nullptr ? slot->object.get() : nullptr;
+    }
+
+    // As Find, with a share of the ownership (for tables of shared pointers).
+    Holder Share(Handle handle) const {
+        const Slot* slot = LiveSlot(handle);
+        return slot != nullptr ? slot->object : Holder{};
+    }
+
+    // Takes the object out, or null when the handle names none; its handle is stale from now
+    // on. The slot is free before the caller lets the object go, so a destructor that looks
+    // handles up meets a consistent table.
+    Holder Remove(Handle handle) {
+        const Slot* slot = LiveSlot(handle);
+        if (slot == nullptr) {
+            return Holder{};
+        }
+        return Release(static_cast<std::size_t>(slot - slots.data()));
+    }
+
+    // Removes every object from slot firstSlot on, in slot order, each destroyed after its
+    // slot is free; handles given out before stay stale.
+    void Clear(std::size_t firstSlot = 0) {
+        for (std::size_t index = firstSlot; index < slots.size(); ++index) {
+            if (slots[index].object != nullptr) {
+                Release(index);
+            }
+        }
+    }
+
+    // The slot a live handle names; slots are taken in order while none has been freed.
+    static std::size_t SlotIndex(Handle handle) {
+        return (Value(handle) >> indexShift) & indexMask;
+    }
+
+    int LiveCount() const { return live; }
+
+private:
+    struct Slot {
+        std::uint32_t generation = 1;
+        Holder object;
+    };
+
+    static std::uintptr_t Value(Handle handle) { return reinterpret_cast<std::uintptr_t>(handle); }
+
+    static Handle Encode(std::size_t index, std::uint32_t generation) {
+        return reinterpret_cast<Handle>(std::uintptr_t{generation} << generationShift |
+                                        index << indexShift | kindBits);
+    }
+
+    const Slot* LiveSlot(Handle handle) const {
+        const std::uintptr_t value = Value(handle);
+        const std::size_t index = SlotIndex(handle);
+        if (static_cast<std::uint8_t>(value) != kindBits || index >= slots.size()) {
+            return nullptr;
+        }
+        const Slot& slot = slots[index];
+        if (slot.generation != static_cast<std::uint32_t>(value >> generationShift) ||
+            slot.object == nullptr) {
+            return nullptr;
+        }
+        return &slot;
+    }
+
+    Holder Release(std::size_t index) {
+        Slot& slot = slots[index];
+        Holder object = std::move(slot.object);
+        slot.object = nullptr;
+        --live;
+        // At its last generation the slot is retired: given out again, it would let its first
+        // handles name the new object.
+        if (slot.generation < lastGeneration) {
+            ++slot.generation;
+            freeSlots.push_back(index);
+        }
+        return object;
+    }
+
+    std::size_t capacity;
+    std::vector<Slot> slots;
+    std::vector<std::size_t> freeSlots;
+    int live = 0;
+};
+
+} // namespace win32::internal
+
+#endif
