@@ -286,20 +286,25 @@ void InjectKey(HWND window, UINT virtualKey, bool altDown) {
     InjectKeyUp(window, virtualKey, altDown);
 }
 
-void InjectKeyDown(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
-    InjectedEvent event{InjectedEvent::Kind::KeyDown, window};
+namespace {
+
+void InjectKeyHalf(InjectedEvent::Kind kind, HWND window, UINT virtualKey, bool altDown,
+                   bool rightSide) {
+    InjectedEvent event{kind, window};
     event.virtualKey = virtualKey;
     event.altDown = altDown;
     event.rightSide = rightSide;
     Display().Inject(event);
 }
 
+} // namespace
+
+void InjectKeyDown(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
+    InjectKeyHalf(InjectedEvent::Kind::KeyDown, window, virtualKey, altDown, rightSide);
+}
+
 void InjectKeyUp(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
-    InjectedEvent event{InjectedEvent::Kind::KeyUp, window};
-    event.virtualKey = virtualKey;
-    event.altDown = altDown;
-    event.rightSide = rightSide;
-    Display().Inject(event);
+    InjectKeyHalf(InjectedEvent::Kind::KeyUp, window, virtualKey, altDown, rightSide);
 }
 
 void InjectLockKeys(bool capsLock, bool numLock, bool scrollLock) {

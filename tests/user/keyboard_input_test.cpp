@@ -17,22 +17,6 @@ constexpr LPARAM releasedBit = LPARAM{1} << 31;
 
 class KeyboardInputTest : public RecordingWindowTest {
 protected:
-    // Takes, translates and dispatches everything queued; returns what was taken.
-    std::vector<MSG> Pump() {
-        std::vector<MSG> taken;
-        MSG message{};
-        while (taken.size() < 100 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_PAINT) {
-                ValidateRect(message.hwnd, nullptr);
-                continue;
-            }
-            taken.push_back(message);
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        return taken;
-    }
-
     // Lets the display deliver what was injected without taking any message.
     static void DeliverNativeEvents() {
         MSG message{};
@@ -74,10 +58,10 @@ TEST_P(KeyCharacterTest, PostsTheKeysCharacterRightAfterTheKeyDown) {
     if (test.control) {
         win32test::InjectKeyDown(window, VK_CONTROL);
     }
-    Pump();
+    DispatchQueued();
     win32test::InjectKeyDown(window, test.virtualKey);
     PostMessageA(window, WM_USER, 0, 0);
-    const auto taken = Pump();
+    const auto taken = DispatchQueued();
     if (!test.character) {
         EXPECT_EQ(MessagesIn(taken), (std::vector<UINT>{WM_USER, WM_KEYDOWN}));
         return;
@@ -121,7 +105,7 @@ TEST_F(KeyboardInputTest, AltCombinationsAndF10AreSystemKeys) {
     win32test::InjectKeyUp(window, 'F', true);
     win32test::InjectKeyUp(window, VK_MENU, true);
     win32test::InjectKey(window, VK_F10, false);
-    const auto taken = Pump();
+    const auto taken = DispatchQueued();
     ASSERT_EQ(MessagesIn(taken),
               (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_SYSKEYUP,
                                  WM_SYSKEYDOWN, WM_SYSKEYUP}));
@@ -136,7 +120,7 @@ TEST_F(KeyboardInputTest, AltCombinationsAndF10AreSystemKeys) {
 TEST_F(KeyboardInputTest, AltF4ThroughTheDefaultProcedureClosesTheWindow) {
     const HWND window = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
     win32test::InjectKey(window, VK_F4, true);
-    Pump();
+    DispatchQueued();
     EXPECT_FALSE(IsWindow(window));
     const auto commands = Logged(WM_SYSCOMMAND);
     ASSERT_EQ(commands.size(), 1u);
@@ -149,7 +133,7 @@ TEST_F(KeyboardInputTest, KeyMessagesTellRepeatsAndReleases) {
     win32test::InjectKeyDown(window, 'K'); // held: the keyboard repeats it
     win32test::InjectKeyUp(window, 'K');
     win32test::InjectKeyDown(window, VK_CONTROL, false, true);
-    const auto taken = Pump();
+    const auto taken = DispatchQueued();
     ASSERT_EQ(taken.size(), 6u); // two characters
     EXPECT_EQ(taken[0].lParam & 0xFFFF, 1);
     EXPECT_EQ(taken[0].lParam & wasDownBit, 0);
@@ -174,7 +158,7 @@ TEST_F(KeyboardInputTest, GetKeyStateFollowsTheMessagesAndGetAsyncKeyStateTheKey
     DeliverNativeEvents();
     EXPECT_LT(GetAsyncKeyState('G'), 0);
     EXPECT_GE(GetKeyState('G'), 0); // the thread has not seen the key go down yet
-    Pump();
+    DispatchQueued();
     ASSERT_TRUE(stateInHandler.has_value());
     EXPECT_LT(*stateInHandler, 0);
     BYTE keys[256]{};
@@ -183,7 +167,7 @@ TEST_F(KeyboardInputTest, GetKeyStateFollowsTheMessagesAndGetAsyncKeyStateTheKey
     EXPECT_FALSE(GetKeyboardState(nullptr));
 
     win32test::InjectKeyUp(window, 'G');
-    Pump();
+    DispatchQueued();
     EXPECT_GE(GetKeyState('G'), 0);
     EXPECT_GE(GetAsyncKeyState('G'), 0);
     EXPECT_EQ(GetKeyState(0), 0);
@@ -193,7 +177,7 @@ TEST_F(KeyboardInputTest, GetKeyStateFollowsTheMessagesAndGetAsyncKeyStateTheKey
 TEST_F(KeyboardInputTest, GetAsyncKeyStateTellsOfAPressSinceItLastAsked) {
     const HWND window = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
     win32test::InjectKey(window, 'P', false);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(GetAsyncKeyState('P'), 1);
     EXPECT_EQ(GetAsyncKeyState('P'), 0);
 }
@@ -211,7 +195,7 @@ TEST_P(LockKeyTest, EachPressTurnsTheToggleOver) {
     for (int press = 0; press < GetParam().presses; ++press) {
         win32test::InjectKey(window, GetParam().virtualKey, false);
     }
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(GetKeyState(static_cast<int>(GetParam().virtualKey)) & 1, GetParam().lowBit);
 }
 
@@ -223,12 +207,12 @@ INSTANTIATE_TEST_SUITE_P(Toggles, LockKeyTest,
 TEST_F(KeyboardInputTest, LockKeysTheDesktopReportsAreOnFromTheStart) {
     win32test::InjectLockKeys(true, true, false);
     const HWND window = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(GetKeyState(VK_CAPITAL), 1);
     EXPECT_EQ(GetKeyState(VK_NUMLOCK), 1);
     EXPECT_EQ(GetKeyState(VK_SCROLL), 0);
     win32test::InjectKey(window, VK_CAPITAL, false);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(GetKeyState(VK_CAPITAL), 0);
 }
 
@@ -236,16 +220,16 @@ TEST_F(KeyboardInputTest, SidedModifiersMoveTheirGenericKey) {
     const HWND window = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
     win32test::InjectKeyDown(window, VK_SHIFT, false, true);
     win32test::InjectKeyDown(window, VK_SHIFT);
-    Pump();
+    DispatchQueued();
     EXPECT_LT(GetKeyState(VK_RSHIFT), 0);
     EXPECT_LT(GetKeyState(VK_LSHIFT), 0);
     EXPECT_LT(GetKeyState(VK_SHIFT), 0);
     win32test::InjectKeyUp(window, VK_SHIFT);
-    Pump();
+    DispatchQueued();
     EXPECT_GE(GetKeyState(VK_LSHIFT), 0);
     EXPECT_LT(GetKeyState(VK_SHIFT), 0); // the right one is still held
     win32test::InjectKeyUp(window, VK_SHIFT, false, true);
-    Pump();
+    DispatchQueued();
     EXPECT_GE(GetKeyState(VK_SHIFT), 0);
     const auto downs = Logged(WM_KEYDOWN);
     ASSERT_EQ(downs.size(), 2u);
@@ -257,14 +241,14 @@ TEST_F(KeyboardInputTest, KeysGoToTheFocusWindowAndNeverToADisabledOne) {
     const HWND child = CreateRecordingWindow(WS_CHILD | WS_VISIBLE, window, RECT{0, 0, 10, 10});
     SetFocus(child);
     win32test::InjectKey(window, 'Z', false);
-    auto taken = Pump();
+    auto taken = DispatchQueued();
     ASSERT_FALSE(taken.empty());
     EXPECT_EQ(taken[0].hwnd, child);
 
     win32test::InjectKeyDown(window, 'Y');
     DeliverNativeEvents();
     EnableWindow(child, FALSE); // disabled while its key waits in the queue
-    EXPECT_TRUE(Pump().empty());
+    EXPECT_TRUE(DispatchQueued().empty());
 }
 
 } // namespace

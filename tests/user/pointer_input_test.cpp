@@ -46,22 +46,6 @@ protected:
                                GetModuleHandleA(nullptr), nullptr);
     }
 
-    // Takes and dispatches everything queued; the log then holds what the windows received.
-    std::vector<MSG> Pump() {
-        std::vector<MSG> taken;
-        MSG message{};
-        while (taken.size() < 100 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_PAINT) {
-                ValidateRect(message.hwnd, nullptr);
-                continue;
-            }
-            taken.push_back(message);
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        return taken;
-    }
-
     std::vector<LoggedMessage> PointerLog(HWND window) const {
         std::vector<LoggedMessage> pointer;
         for (const LoggedMessage& entry : log) {
@@ -92,7 +76,7 @@ TEST_F(PointerInputTest, AMoveIsHitTestedThenSetsTheCursorThenArrives) {
     const HWND window = CreatePopup();
     ClearLog();
     win32test::InjectPointerMove(window, POINT{10, 20});
-    const auto taken = Pump();
+    const auto taken = DispatchQueued();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].pt.x, 110);
     EXPECT_EQ(taken[0].pt.y, 70);
@@ -142,7 +126,7 @@ TEST_P(ButtonTest, PressAndReleaseCarryTheButtonAndTheModifiers) {
     ClearLog();
     win32test::InjectPointerButton(window, POINT{5, 6}, test.button, true, test.modifiers);
     win32test::InjectPointerButton(window, POINT{7, 8}, test.button, false, test.modifiers);
-    Pump();
+    DispatchQueued();
     const auto received = PointerLog(window);
     ASSERT_EQ(received.size(), 6u);
     EXPECT_EQ(HIWORD(received[1].lParam), test.down); // WM_SETCURSOR names the mouse message
@@ -170,10 +154,10 @@ TEST_F(PointerInputTest, MovesCarryEveryButtonHeld) {
     const HWND window = CreatePopup();
     win32test::InjectPointerButton(window, POINT{1, 1}, MouseButton::Left, true);
     win32test::InjectPointerButton(window, POINT{1, 1}, MouseButton::Right, true);
-    Pump();
+    DispatchQueued();
     ClearLog();
     win32test::InjectPointerMove(window, POINT{2, 2}, MK_CONTROL);
-    Pump();
+    DispatchQueued();
     const auto moves = Logged(WM_MOUSEMOVE);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].wParam, static_cast<WPARAM>(MK_LBUTTON | MK_RBUTTON | MK_CONTROL));
@@ -203,7 +187,7 @@ TEST_P(DoubleClickTest, TheSecondPressIsADoubleClickOnlyWhenCloseAndQuickAndWant
     ClearLog();
     Click(window, POINT{40, 40}, 1000);
     Click(window, test.secondClickAt, 1000 + test.secondClickAfter);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(MouseMessages(window),
               (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, test.secondPress, WM_LBUTTONUP}));
 }
@@ -226,7 +210,7 @@ TEST_F(PointerInputTest, AThirdClickStartsANewSequenceAndOtherButtonsDoNotPair) 
     Click(window, POINT{10, 10}, 200);
     Click(window, POINT{10, 10}, 300);
     Click(window, POINT{10, 10}, 400, MouseButton::Right);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(MouseMessages(window),
               (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
                                  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}));
@@ -239,7 +223,7 @@ TEST_F(PointerInputTest, DoubleClickTimeIsSetWithinItsLimits) {
     const HWND window = CreatePopup(doubleClickClassName);
     Click(window, POINT{10, 10}, 100);
     Click(window, POINT{10, 10}, 900);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(Logged(WM_LBUTTONDBLCLK).size(), 1u);
     EXPECT_TRUE(SetDoubleClickTime(0));
     EXPECT_EQ(GetDoubleClickTime(), 500u);
@@ -252,7 +236,7 @@ TEST_F(PointerInputTest, CaptureKeepsTheMessagesComingFromOutsideInClientCoordin
     const HWND other = CreatePopup(recordingClassName, RECT{400, 50, 500, 150});
     // Outside the window and without capture, nobody hears of the pointer.
     win32test::InjectPointerMove(window, POINT{-30, -40});
-    Pump();
+    DispatchQueued();
     EXPECT_TRUE(PointerLog(window).empty());
 
     EXPECT_EQ(SetCapture(window), nullptr);
@@ -260,7 +244,7 @@ TEST_F(PointerInputTest, CaptureKeepsTheMessagesComingFromOutsideInClientCoordin
     win32test::InjectPointerMove(window, POINT{-30, -40});
     // Over another window of the program, the captured pointer still belongs to the first.
     win32test::InjectPointerButton(other, POINT{5, 5}, MouseButton::Left, true);
-    Pump();
+    DispatchQueued();
     const auto received = PointerLog(window);
     std::vector<UINT> messages;
     for (const LoggedMessage& entry : received) {
@@ -292,7 +276,7 @@ TEST_F(PointerInputTest, TheWheelGoesToTheFocusWindowWithScreenCoordinates) {
     ClearLog();
     win32test::InjectPointerWheel(window, POINT{10, 20}, -2 * WHEEL_DELTA, MK_SHIFT);
     win32test::InjectPointerWheel(window, POINT{10, 20}, WHEEL_DELTA, 0, true);
-    Pump();
+    DispatchQueued();
     EXPECT_TRUE(PointerLog(window).empty());
     const auto received = PointerLog(focused);
     ASSERT_EQ(received.size(), 2u); // neither hit-tested nor setting the cursor
@@ -315,7 +299,7 @@ TEST_F(PointerInputTest, AWindowAnsweringOutsideItsClientAreaGetsNonClientMessag
     };
     ClearLog();
     win32test::InjectPointerButton(window, POINT{3, 4}, MouseButton::Left, true);
-    Pump();
+    DispatchQueued();
     const auto received = PointerLog(window);
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(LOWORD(received[1].lParam), HTCAPTION);
@@ -333,7 +317,7 @@ TEST_F(PointerInputTest, AWindowAnsweringOutsideItsClientAreaGetsNonClientMessag
 
 TEST_F(PointerInputTest, InputComesAfterPostedMessagesAndBeforePainting) {
     const HWND window = CreatePopup();
-    Pump();
+    DispatchQueued();
     win32test::InjectPointerMove(window, POINT{1, 1});
     PostMessageA(window, WM_USER, 0, 0);
     InvalidateRect(window, nullptr, FALSE);
@@ -353,7 +337,7 @@ TEST_F(PointerInputTest, MovesWaitingForTheSameWindowAreMerged) {
     win32test::InjectPointerMove(window, POINT{2, 3});
     win32test::InjectPointerButton(window, POINT{2, 3}, MouseButton::Left, true);
     win32test::InjectPointerMove(window, POINT{4, 5});
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(MouseMessages(window),
               (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE}));
     EXPECT_EQ(Logged(WM_MOUSEMOVE)[0].lParam, MAKELPARAM(2, 3));
@@ -378,7 +362,7 @@ TEST_F(PointerInputTest, DisabledHiddenAndDyingWindowsGetNoPointerInput) {
     DestroyWindow(dying);
     EnableWindow(disabledLater, FALSE);
     ClearLog();
-    EXPECT_TRUE(Pump().empty());
+    EXPECT_TRUE(DispatchQueued().empty());
     EXPECT_TRUE(PointerLog(disabled).empty());
     EXPECT_TRUE(PointerLog(hidden).empty());
     EXPECT_TRUE(PointerLog(disabledLater).empty());
@@ -387,7 +371,7 @@ TEST_F(PointerInputTest, DisabledHiddenAndDyingWindowsGetNoPointerInput) {
 TEST_F(PointerInputTest, TheDefaultProcedureShowsTheClassCursorInTheClientArea) {
     const HWND window = CreatePopup(doubleClickClassName);
     win32test::InjectPointerMove(window, POINT{1, 1});
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_CROSS));
     EXPECT_EQ(win32test::ShownCursor(window), LOWORD(IDC_CROSS));
 
@@ -400,7 +384,7 @@ TEST_F(PointerInputTest, TheDefaultProcedureShowsTheClassCursorInTheClientArea) 
         return std::nullopt;
     };
     win32test::InjectPointerMove(window, POINT{2, 2});
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(win32test::ShownCursor(window), LOWORD(IDC_IBEAM));
 }
 
@@ -420,7 +404,7 @@ TEST_F(PointerInputTest, SetCursorReturnsThePreviousCursorAndRefusesUnknownHandl
 TEST_F(PointerInputTest, ShowCursorCountsAndHidesBelowZero) {
     const HWND window = CreatePopup(doubleClickClassName);
     win32test::InjectPointerMove(window, POINT{1, 1});
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(ShowCursor(FALSE), -1);
     EXPECT_EQ(win32test::ShownCursor(window), 0);
     EXPECT_EQ(ShowCursor(TRUE), 0);
@@ -473,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PointerInputTest, TrackMouseEventPostsLeaveWhenThePointerGoes) {
     const HWND window = CreatePopup();
     win32test::InjectPointerMove(window, POINT{1, 1});
-    Pump();
+    DispatchQueued();
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
     ASSERT_TRUE(TrackMouseEvent(&track));
     TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0};
@@ -483,7 +467,7 @@ TEST_F(PointerInputTest, TrackMouseEventPostsLeaveWhenThePointerGoes) {
     ClearLog();
     win32test::InjectPointerMove(window, POINT{2, 2});
     win32test::InjectPointerLeave(window);
-    Pump();
+    DispatchQueued();
     EXPECT_EQ(MouseMessages(window), (std::vector<UINT>{WM_MOUSEMOVE, WM_MOUSELEAVE}));
 
     TRACKMOUSEEVENT wrongSize{sizeof(TRACKMOUSEEVENT) - 1, TME_LEAVE, window, 0};

@@ -68,3 +68,19 @@ std::vector<LoggedMessage> RecordingWindowTest::Logged(UINT message) const {
 void RecordingWindowTest::ClearLog() {
     log.clear();
 }
+
+std::vector<MSG> RecordingWindowTest::DispatchQueued() {
+    constexpr std::size_t mostTaken = 100; // a loop that posts to itself still ends
+    std::vector<MSG> taken;
+    MSG message{};
+    while (taken.size() < mostTaken && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_PAINT) {
+            ValidateRect(message.hwnd, nullptr);
+            continue;
+        }
+        taken.push_back(message);
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return taken;
+}

@@ -39,6 +39,9 @@ protected:
     std::vector<UINT> MessagesOf(HWND window = nullptr) const;
     std::vector<LoggedMessage> Logged(UINT message) const;
     void ClearLog();
+    // Takes everything queued, translating and dispatching it as a message loop does (paint
+    // messages only validate); returns what was taken, paint messages left out.
+    static std::vector<MSG> DispatchQueued();
 
     static std::vector<LoggedMessage> log;
     static MessageHandler handler;
