@@ -366,6 +366,12 @@ TEST_F(PointerInputTest, DisabledHiddenAndDyingWindowsGetNoPointerInput) {
     EXPECT_TRUE(PointerLog(disabled).empty());
     EXPECT_TRUE(PointerLog(hidden).empty());
     EXPECT_TRUE(PointerLog(disabledLater).empty());
+
+    // An event for a window that is gone leaves the program's last error alone.
+    win32test::InjectPointerMove(dying, POINT{1, 1});
+    SetLastError(1234);
+    EXPECT_TRUE(DispatchQueued().empty());
+    EXPECT_EQ(GetLastError(), 1234u);
 }
 
 TEST_F(PointerInputTest, TheDefaultProcedureShowsTheClassCursorInTheClientArea) {

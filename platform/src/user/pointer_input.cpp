@@ -55,9 +55,13 @@ struct Routed {
     bool captured = false;
 };
 
+// Events may name a window that is gone; that sets no last error behind the program's back.
 POINT ClientOriginOnScreen(HWND window) {
     ClientPlacement placement;
-    return PlacementOfClient(window, placement) ? placement.originOnScreen : POINT{0, 0};
+    if (!LookUpWindow(window) || !PlacementOfClient(window, placement)) {
+        return POINT{0, 0};
+    }
+    return placement.originOnScreen;
 }
 
 // Capture wins; otherwise the top-level window whose client area holds the point.
