@@ -232,10 +232,10 @@ read_geometry() {
 # Checks the size that read_geometry has read: the client area's width, and a menu bar's height
 # above the client area (sets menu_height).
 expect_client_under_menu_bar() {
-    local client_width=$1 client_height=$2
-    [ "$window_width" -eq "$client_width" ] ||
-        fail "the window is $window_width pixels wide, its client area $client_width"
-    menu_height=$((window_height - client_height))
+    local expected_width=$1 expected_height=$2
+    [ "$window_width" -eq "$expected_width" ] ||
+        fail "the window is $window_width pixels wide, its client area $expected_width"
+    menu_height=$((window_height - expected_height))
     [ "$menu_height" -ge 10 ] && [ "$menu_height" -le 60 ] ||
         fail "the window is $window_height pixels tall: $menu_height above the client area is no menu bar"
 }
