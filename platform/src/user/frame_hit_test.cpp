@@ -2,6 +2,9 @@
 
 #include "user/coordinate_mapping.h"
 #include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
+
+#include <cstdint>
 
 namespace win32::internal {
 namespace {
@@ -15,7 +18,8 @@ bool Inside(const RECT& rect, POINT point) {
 LRESULT SizingEdge(const RECT& window, const RECT& client, POINT point) {
     const bool left = point.x < client.left;
     const bool right = point.x >= client.right;
-    const bool top = point.y < window.top + (client.left - window.left);
+    // The sizing border is as thick at the top as at the sides.
+    const bool top = std::int64_t{point.y} < std::int64_t{window.top} + client.left - window.left;
     const bool bottom = point.y >= client.bottom;
     if (top) {
         return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
@@ -37,9 +41,10 @@ LRESULT HitTestByDefault(HWND window, POINT screen) {
         return HTNOWHERE;
     }
     const RECT& clientInParent = record->clientRect;
-    const RECT client{placement.originOnScreen.x, placement.originOnScreen.y,
-                      placement.originOnScreen.x + (clientInParent.right - clientInParent.left),
-                      placement.originOnScreen.y + (clientInParent.bottom - clientInParent.top)};
+    const POINT origin = placement.originOnScreen;
+    const RECT client{origin.x, origin.y,
+                      WrapAdd(origin.x, ExtentOf(clientInParent.left, clientInParent.right)),
+                      WrapAdd(origin.y, ExtentOf(clientInParent.top, clientInParent.bottom))};
     if (!Inside(windowRect, screen)) {
         return HTNOWHERE;
     }
@@ -54,7 +59,7 @@ LRESULT HitTestByDefault(HWND window, POINT screen) {
     }
     if (screen.x >= client.left && screen.x < client.right && screen.y < client.top) {
         if (record->IsTopLevel() && record->menu != nullptr &&
-            screen.y >= client.top - GetSystemMetrics(SM_CYMENU)) {
+            std::int64_t{screen.y} >= std::int64_t{client.top} - GetSystemMetrics(SM_CYMENU)) {
             return HTMENU;
         }
         if ((record->style & WS_CAPTION) == WS_CAPTION) {

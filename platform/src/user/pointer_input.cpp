@@ -14,7 +14,9 @@
 #include "user/native_events.h"
 #include "user/window_class.h"
 #include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace win32::internal {
@@ -69,7 +71,9 @@ Routed Route(const PointerEvent& event, POINT screen) {
     const HWND capture = GetCapture();
     if (capture != nullptr && IsWindow(capture)) {
         const POINT origin = ClientOriginOnScreen(capture);
-        return Routed{capture, POINT{screen.x - origin.x, screen.y - origin.y}, true};
+        return Routed{capture,
+                      POINT{WrapSubtract(screen.x, origin.x), WrapSubtract(screen.y, origin.y)},
+                      true};
     }
     const auto record = LookUpWindow(event.window);
     if (!record || (record->style & WS_VISIBLE) == 0 || !TakesInput(event.window)) {
@@ -112,7 +116,7 @@ void ReportLeaving(HWND nowUnder) {
 Routed Locate(const PointerEvent& event) {
     PointerState& state = State();
     const POINT origin = ClientOriginOnScreen(event.window);
-    state.screen = POINT{origin.x + event.client.x, origin.y + event.client.y};
+    state.screen = POINT{WrapAdd(origin.x, event.client.x), WrapAdd(origin.y, event.client.y)};
     const Routed routed = Route(event, state.screen);
     if (!routed.captured) {
         state.under = routed.window;
@@ -167,8 +171,11 @@ bool CompletesDoubleClick(const Routed& routed, PointerButton button, DWORD time
     PointerState& state = State();
     const Click& last = state.lastClick;
     const POINT screen = state.screen;
-    const bool close = std::abs(screen.x - last.screen.x) * 2 <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-                       std::abs(screen.y - last.screen.y) * 2 <= GetSystemMetrics(SM_CYDOUBLECLK);
+    const auto within = [](LONG from, LONG to, int metric) {
+        return std::llabs(std::int64_t{to} - from) * 2 <= GetSystemMetrics(metric);
+    };
+    const bool close = within(last.screen.x, screen.x, SM_CXDOUBLECLK) &&
+                       within(last.screen.y, screen.y, SM_CYDOUBLECLK);
     const bool second = last.window == routed.window && last.button == button &&
                         time - last.time <= state.doubleClickTime && close;
     // A double click ends the sequence: a third press starts a new one.
