@@ -1,7 +1,8 @@
-// Drives the window manager with any sequence of calls: classes, windows, parents, window data,
-// menus, messages sent, posted, peeked, taken and dispatched, painting requests, message boxes
-// and native events, with live, stale, wrong-kind and made-up handles. Window procedures and
-// open message boxes make calls of their own, so every call is also tried re-entrantly.
+// Drives the window manager with any sequence of calls: classes, windows, parents, the window
+// tree and its z-order, properties, hit testing, window data, menus, messages sent, posted, peeked,
+// taken and dispatched, painting requests, message boxes and native events, with live, stale,
+// wrong-kind and made-up handles. Window procedures and open message boxes make calls of their own,
+// so every call is also tried re-entrantly.
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "handle_pool.h"
@@ -546,6 +547,55 @@ void PaintingAction(Session& session) {
     }
 }
 
+// The update region by regions, RedrawWindow with any flags, and scrolling, from window
+// procedures too (a WM_PAINT sent at once may run anything).
+void UpdateRegionAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    RECT rect = AnyRect(in);
+    HRGN region = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+    switch (in.Choice(5)) {
+    case 0:
+        if (in.Flag()) {
+            InvalidateRgn(window, in.Flag() ? nullptr : region, in.Flag());
+        } else {
+            ValidateRgn(window, in.Flag() ? nullptr : region);
+        }
+        break;
+    case 1: {
+        // The update region lies inside the client area, and its box is GetUpdateRect's.
+        const int complexity = GetUpdateRgn(window, region, in.Flag());
+        RECT box{};
+        RECT client{};
+        if (complexity > NULLREGION && GetUpdateRect(window, &box, FALSE) &&
+            GetClientRect(window, &client)) {
+            FUZZ_CHECK(box.left >= 0 && box.top >= 0 && box.right <= client.right &&
+                       box.bottom <= client.bottom);
+        }
+        break;
+    }
+    case 2:
+        RedrawWindow(in.Flag() ? window : nullptr, in.Flag() ? &rect : nullptr,
+                     in.Flag() ? region : nullptr, in.Integer<UINT>() & 0x0FFF);
+        break;
+    case 3: {
+        RECT updated{};
+        ScrollWindowEx(window, in.InRange(-50, 50), in.InRange(-50, 50),
+                       in.Flag() ? &rect : nullptr, nullptr, in.Flag() ? region : nullptr,
+                       in.Flag() ? &updated : nullptr, in.Integer<UINT>() & 0x17);
+        break;
+    }
+    default: {
+        const HDC dc = GetDC(window);
+        ScrollDC(dc, in.InRange(-50, 50), in.InRange(-50, 50), in.Flag() ? &rect : nullptr, nullptr,
+                 in.Flag() ? region : nullptr, nullptr);
+        ReleaseDC(window, dc);
+        break;
+    }
+    }
+    DeleteObject(region);
+}
+
 void InputStateAction(Session& session) {
     FuzzInput& in = session.input;
     const HWND window = PickWindow(session);
@@ -576,6 +626,99 @@ void InputStateAction(Session& session) {
         break;
     default:
         IsWindow(window);
+        break;
+    }
+}
+
+// Enumeration sees only live windows; it may act and stop on the way.
+BOOL CALLBACK EnumeratedWindow(HWND window, LPARAM) {
+    FUZZ_CHECK(IsWindow(window));
+    Session* session = current;
+    if (session == nullptr || session->nesting >= maxNesting) {
+        return TRUE;
+    }
+    if (session->input.Choice(4) == 0) {
+        RunAction(*session);
+    }
+    return session->input.Flag() ? TRUE : FALSE;
+}
+
+BOOL CALLBACK EnumeratedProperty(HWND window, LPCSTR name, HANDLE) {
+    Session* session = current;
+    // Removing the property it is given is what a callback may do.
+    if (session != nullptr && session->input.Flag()) {
+        RemovePropA(window, name);
+    }
+    return TRUE;
+}
+
+// A window the tree names is null or alive.
+void CheckNamed(HWND window) {
+    FUZZ_CHECK(window == nullptr || IsWindow(window));
+}
+
+void TreeAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    switch (in.Choice(7)) {
+    case 0: {
+        const UINT command =
+            in.Flag() ? in.InRange<UINT>(GW_HWNDFIRST, GW_ENABLEDPOPUP + 1) : in.Integer<UINT>();
+        const HWND found = GetWindow(window, command);
+        CheckNamed(found);
+        if (command == GW_CHILD && found != nullptr) {
+            FUZZ_CHECK(GetAncestor(found, GA_PARENT) == window);
+        }
+        CheckNamed(GetTopWindow(in.Flag() ? nullptr : window));
+        break;
+    }
+    case 1:
+        CheckNamed(GetAncestor(window, in.Flag() ? in.InRange<UINT>(0, GA_ROOTOWNER + 1)
+                                                 : in.Integer<UINT>()));
+        IsChild(PickWindow(session), window);
+        break;
+    case 2:
+        if (in.Flag()) {
+            EnumWindows(in.Flag() ? &EnumeratedWindow : nullptr, 0);
+        } else {
+            EnumChildWindows(window, in.Flag() ? &EnumeratedWindow : nullptr, 0);
+        }
+        break;
+    case 3:
+        CheckNamed(FindWindowExA(window, PickWindow(session),
+                                 in.Flag() ? PickClassName(session) : nullptr, TextOrNull(in)));
+        CheckNamed(GetDlgItem(window, in.Integer<int>()));
+        GetDlgCtrlID(window);
+        break;
+    case 4: {
+        const LPCSTR name = in.Flag() ? MAKEINTATOM(in.Integer<WORD>()) : TextOrNull(in);
+        switch (in.Choice(4)) {
+        case 0:
+            SetPropA(window, name, reinterpret_cast<HANDLE>(in.Integer<std::intptr_t>()));
+            break;
+        case 1:
+            GetPropA(window, name);
+            break;
+        case 2:
+            RemovePropA(window, name);
+            break;
+        default:
+            EnumPropsA(window, in.Flag() ? &EnumeratedProperty : nullptr);
+            break;
+        }
+        break;
+    }
+    case 5: {
+        const POINT point{in.Flag() ? in.InRange(-50, 500) : in.Integer<LONG>(),
+                          in.Flag() ? in.InRange(-50, 500) : in.Integer<LONG>()};
+        CheckNamed(WindowFromPoint(point));
+        CheckNamed(ChildWindowFromPointEx(window, point, in.Bits()));
+        CheckNamed(RealChildWindowFromPoint(window, point));
+        break;
+    }
+    default:
+        IsIconic(window);
+        IsZoomed(window);
         break;
     }
 }
@@ -732,7 +875,7 @@ void NativeEventAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 20> actions{&RegisterClassAction, &UnregisterClassAction,
+const std::array<Action, 22> actions{&RegisterClassAction, &UnregisterClassAction,
                                      &ClassInfoAction,     &CreateWindowAction,
                                      &CreateWindowAction,  &DestroyWindowAction,
                                      &ShowWindowAction,    &PositionAction,
@@ -741,7 +884,8 @@ const std::array<Action, 20> actions{&RegisterClassAction, &UnregisterClassActio
                                      &SendAction,          &PostAction,
                                      &ReceiveAction,       &PaintingAction,
                                      &InputStateAction,    &MenuAction,
-                                     &AcceleratorAction,   &NativeEventAction};
+                                     &AcceleratorAction,   &NativeEventAction,
+                                     &UpdateRegionAction,  &TreeAction};
 
 // A window outlives neither its parent nor its owner: whatever GetParent names is alive.
 void CheckFamilies(const Session& session) {

@@ -231,6 +231,26 @@ TEST_F(PointerInputTest, DoubleClickTimeIsSetWithinItsLimits) {
     EXPECT_EQ(GetDoubleClickTime(), 5000u);
 }
 
+TEST_F(PointerInputTest, AChildUnderThePointerGetsTheEventInItsOwnCoordinates) {
+    const HWND window = CreatePopup();
+    const HWND child = CreateRecordingWindow(WS_CHILD | WS_VISIBLE, window, RECT{20, 30, 80, 90});
+    ClearLog();
+    win32test::InjectPointerButton(window, POINT{25, 40}, MouseButton::Left, true);
+    win32test::InjectPointerButton(window, POINT{5, 5}, MouseButton::Left, false);
+    DispatchQueued();
+    EXPECT_EQ(MouseMessages(child), (std::vector<UINT>{WM_LBUTTONDOWN}));
+    EXPECT_EQ(Logged(WM_LBUTTONDOWN)[0].lParam, MAKELPARAM(5, 10));
+    EXPECT_EQ(MouseMessages(window), (std::vector<UINT>{WM_LBUTTONUP}));
+
+    // A disabled child leaves the event to its parent.
+    EnableWindow(child, FALSE);
+    ClearLog();
+    win32test::InjectPointerMove(window, POINT{25, 40});
+    DispatchQueued();
+    EXPECT_TRUE(PointerLog(child).empty());
+    EXPECT_EQ(MouseMessages(window), (std::vector<UINT>{WM_MOUSEMOVE}));
+}
+
 TEST_F(PointerInputTest, CaptureKeepsTheMessagesComingFromOutsideInClientCoordinates) {
     const HWND window = CreatePopup();
     const HWND other = CreatePopup(recordingClassName, RECT{400, 50, 500, 150});

@@ -986,6 +986,33 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL WINAPI ValidateRect(HWND window, const RECT* rect);
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 BOOL WINAPI UpdateWindow(HWND window);
+BOOL WINAPI InvalidateRgn(HWND window, HRGN region, BOOL erase);
+BOOL WINAPI ValidateRgn(HWND window, HRGN region);
+// The update region copied into `region`; answers its complexity, as the region calls do.
+int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase);
+#define RDW_INVALIDATE 0x0001
+#define RDW_INTERNALPAINT 0x0002
+#define RDW_ERASE 0x0004
+#define RDW_VALIDATE 0x0008
+#define RDW_NOINTERNALPAINT 0x0010
+#define RDW_NOERASE 0x0020
+#define RDW_NOCHILDREN 0x0040
+#define RDW_ALLCHILDREN 0x0080
+#define RDW_UPDATENOW 0x0100
+#define RDW_ERASENOW 0x0200
+#define RDW_FRAME 0x0400
+#define RDW_NOFRAME 0x0800
+BOOL WINAPI RedrawWindow(HWND window, const RECT* updateRect, HRGN updateRegion, UINT flags);
+#define SW_SCROLLCHILDREN 0x0001
+#define SW_INVALIDATE 0x0002
+#define SW_ERASE 0x0004
+#define SW_SMOOTHSCROLL 0x0010
+int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect,
+                          const RECT* clipRect, HRGN updateRegion, LPRECT updateRect, UINT flags);
+BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect,
+                         const RECT* clipRect);
+BOOL WINAPI ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
+                     HRGN updateRegion, LPRECT updateRect);
 HDC WINAPI GetDC(HWND window);
 // A context of the whole window, its (0, 0) the window's top-left corner. The frame is drawn by
 // the desktop, so only what falls on the client area shows.
@@ -1031,6 +1058,54 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments);
 // A message number from 0xC000 to 0xFFFF, the same for every caller that names the same string.
 UINT WINAPI RegisterWindowMessageA(LPCSTR name);
 #define RegisterWindowMessage RegisterWindowMessageA
+
+// The window tree.
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+#define GW_ENABLEDPOPUP 6
+#define GA_PARENT 1
+#define GA_ROOT 2
+#define GA_ROOTOWNER 3
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+typedef BOOL(CALLBACK* PROPENUMPROCA)(HWND, LPCSTR, HANDLE);
+HWND WINAPI GetWindow(HWND window, UINT command);
+HWND WINAPI GetTopWindow(HWND window);
+#define GetNextWindow(window, command) GetWindow(window, command)
+HWND WINAPI GetAncestor(HWND window, UINT flags);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM parameter);
+BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM parameter);
+HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
+HWND WINAPI FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName);
+#define FindWindow FindWindowA
+#define FindWindowEx FindWindowExA
+HWND WINAPI GetDlgItem(HWND dialog, int id);
+int WINAPI GetDlgCtrlID(HWND window);
+BOOL WINAPI SetPropA(HWND window, LPCSTR name, HANDLE value);
+HANDLE WINAPI GetPropA(HWND window, LPCSTR name);
+HANDLE WINAPI RemovePropA(HWND window, LPCSTR name);
+int WINAPI EnumPropsA(HWND window, PROPENUMPROCA callback);
+#define SetProp SetPropA
+#define GetProp GetPropA
+#define RemoveProp RemovePropA
+#define EnumProps EnumPropsA
+#define PROPENUMPROC PROPENUMPROCA
+BOOL WINAPI IsIconic(HWND window);
+BOOL WINAPI IsZoomed(HWND window);
+
+// Hit testing.
+#define CWP_ALL 0x0000
+#define CWP_SKIPINVISIBLE 0x0001
+#define CWP_SKIPDISABLED 0x0002
+#define CWP_SKIPTRANSPARENT 0x0004
+HWND WINAPI WindowFromPoint(POINT point);
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
+HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
+HWND WINAPI RealChildWindowFromPoint(HWND parent, POINT point);
 
 // Rectangles.
 BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);

@@ -1,4 +1,5 @@
 // FillRect, Rectangle, the pixel calls, lines, PatBlt and BitBlt.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/raster.h"
@@ -74,7 +75,7 @@ void DrawOutline(const DeviceContext& context, const raster::PixelTarget& pixels
 
 } // namespace
 
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -97,8 +98,9 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     }
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -129,8 +131,9 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
+BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -142,8 +145,9 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return CLR_INVALID;
@@ -160,8 +164,9 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
     }
     return raster::ColorRefFromRgb(stored);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return CLR_INVALID;
@@ -176,8 +181,9 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
     }
     return raster::ColorRefFromRgb(stored);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -188,8 +194,9 @@ BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
     context->position = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI LineTo(HDC dc, int x, int y) {
+BOOL WINAPI LineTo(HDC dc, int x, int y) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -208,8 +215,9 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     context->position = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -238,9 +246,10 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
                    [&](const Extent& clip) { raster::Transfer(pixels, clip, nullptr, transfer); });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                   int sourceY, DWORD rop) {
+                   int sourceY, DWORD rop) try {
     DeviceContext* target = Resolve<DeviceContext>(destination);
     if (target == nullptr) {
         return FALSE;
@@ -284,6 +293,7 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GdiFlush(void) {
     // Drawing reaches the pixels before each call returns; nothing is batched.

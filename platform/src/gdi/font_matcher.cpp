@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <errno.h>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -84,12 +85,16 @@ bool BoolOf(FcPattern* pattern, const char* object, bool fallback) {
                                                                          : fallback;
 }
 
+using PatternOwner = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
 std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     FcConfig* configuration = Configuration();
     if (configuration == nullptr) {
         return std::nullopt;
     }
-    FcPattern* pattern = FcPatternCreate();
+    // Owned, so that a failed allocation on the way frees the patterns too.
+    const PatternOwner request(FcPatternCreate(), &FcPatternDestroy);
+    FcPattern* pattern = request.get();
     if (pattern == nullptr) {
         return std::nullopt;
     }
@@ -112,8 +117,8 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     FcConfigSubstitute(configuration, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* matched = FcFontMatch(configuration, pattern, &result);
-    FcPatternDestroy(pattern);
+    const PatternOwner answer(FcFontMatch(configuration, pattern, &result), &FcPatternDestroy);
+    FcPattern* matched = answer.get();
     if (matched == nullptr) {
         return std::nullopt;
     }
@@ -145,7 +150,6 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
         match.autohint = BoolOf(matched, FC_AUTOHINT, false);
         found = std::move(match);
     }
-    FcPatternDestroy(matched);
     return found;
 }
 

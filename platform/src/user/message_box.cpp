@@ -1,5 +1,6 @@
 #include "user/message_box.h"
 
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/native_events.h"
@@ -93,7 +94,7 @@ void ObserveMessageBoxes(MessageBoxObserver observer) {
 using namespace win32::internal;
 namespace display = win32::display;
 
-int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) try {
     if (owner != nullptr && ValidWindow(owner) == nullptr) {
         return 0;
     }
@@ -121,3 +122,4 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     }
     return answer;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -49,6 +49,12 @@ void NativeCloseRequested(HWND window) {
     }
 }
 
+void NativeSystemCommand(HWND window, UINT command) {
+    if (TakesInput(window)) {
+        PostMessageA(window, WM_SYSCOMMAND, command, 0);
+    }
+}
+
 void NativeMenuCommand(HWND window, WORD command) {
     if (TakesInput(window)) {
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);

@@ -13,6 +13,7 @@
 #include "user/keyboard_state.h"
 #include "user/native_events.h"
 #include "user/window_class.h"
+#include "user/window_hit_testing.h"
 #include "user/window_table.h"
 #include "user/wrapping_arithmetic.h"
 
@@ -66,7 +67,8 @@ POINT ClientOriginOnScreen(HWND window) {
     return placement.originOnScreen;
 }
 
-// Capture wins; otherwise the top-level window whose client area holds the point.
+// Capture wins; otherwise the deepest window under the point inside the top-level window's
+// client area.
 Routed Route(const PointerEvent& event, POINT screen) {
     const HWND capture = GetCapture();
     if (capture != nullptr && IsWindow(capture)) {
@@ -76,15 +78,17 @@ Routed Route(const PointerEvent& event, POINT screen) {
                       true};
     }
     const auto record = LookUpWindow(event.window);
-    if (!record || (record->style & WS_VISIBLE) == 0 || !TakesInput(event.window)) {
+    if (!record) {
         return {};
     }
     const RECT& client = record->clientRect;
-    if (event.client.x < 0 || event.client.y < 0 || event.client.x >= client.right - client.left ||
-        event.client.y >= client.bottom - client.top) {
+    if (event.client.x < 0 || event.client.y < 0 ||
+        event.client.x >= ExtentOf(client.left, client.right) ||
+        event.client.y >= ExtentOf(client.top, client.bottom)) {
         return {};
     }
-    return Routed{event.window, event.client, false};
+    const PointerTarget target = RoutePointerEvent(event.window, event.client);
+    return Routed{target.window, target.clientPoint, false};
 }
 
 LPARAM PackPoint(POINT point) {

@@ -1,12 +1,12 @@
 #include "user/window_class.h"
 
+#include "common/case_insensitive.h"
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "user/window_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace win32::internal {
@@ -27,27 +27,13 @@ Registry& TheRegistry() {
     return registry;
 }
 
-bool SameName(const std::string& registered, LPCSTR name) {
-    const std::size_t length = std::strlen(name);
-    if (registered.size() != length) {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(registered[i])) !=
-            std::tolower(static_cast<unsigned char>(name[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 auto FindEntry(LPCSTR name) {
     auto& classes = TheRegistry().classes;
     return std::find_if(classes.begin(), classes.end(), [name](const auto& entry) {
         if (IS_INTRESOURCE(name)) {
             return entry->atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
         }
-        return SameName(entry->name, name);
+        return EqualIgnoringCase(entry->name, name);
     });
 }
 
@@ -79,7 +65,7 @@ void ClearWindowClasses() {
 
 using namespace win32::internal;
 
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) try {
     DWORD injected = 0;
     if (ShouldFail(FaultPoint::RegisterClassExA, injected)) {
         SetLastError(injected);
@@ -124,8 +110,9 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
     registry.classes.push_back(entry);
     return entry->atom;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) try {
     if (className == nullptr) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
@@ -143,8 +130,9 @@ BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
     classes.erase(entry);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowClass) {
+BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowClass) try {
     if (windowClass == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -170,6 +158,7 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowCla
     // Win32 returns the class atom as the success value.
     return entry->atom;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 // The plain forms are the extended ones without a small icon.
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {

@@ -1,4 +1,5 @@
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
@@ -10,9 +11,12 @@
 #include "user/window_geometry.h"
 #include "user/window_menu.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 #include "user/wrapping_arithmetic.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace win32::internal {
 namespace {
@@ -42,19 +46,6 @@ Placement ResolveDefaults(Placement requested, bool child) {
     return placement;
 }
 
-MINMAXINFO DefaultMinMaxInfo(const WindowRecord& record) {
-    const display::ScreenMetrics metrics = display::Driver().Metrics();
-    const FrameInsets insets = InsetsOf(record);
-    MINMAXINFO info{};
-    // A maximised window covers the screen with its frame just outside it.
-    info.ptMaxSize = POINT{metrics.screenWidth + insets.left + insets.right,
-                           metrics.screenHeight + 2 * insets.bottom};
-    info.ptMaxPosition = POINT{-insets.left, -insets.bottom};
-    info.ptMinTrackSize = POINT{0, 0};
-    info.ptMaxTrackSize = info.ptMaxSize;
-    return info;
-}
-
 void SetWindowRectFromPlacement(WindowRecord& record, const Placement& placement) {
     record.windowRect = RECT{placement.x, placement.y, WrapAdd(placement.x, placement.width),
                              WrapAdd(placement.y, placement.height)};
@@ -65,6 +56,30 @@ bool StillBeingCreated(HWND window) {
     const auto record = LookUpWindow(window);
     return record && !record->destroying;
 }
+
+// Takes a window that is still being created down again when its creation ends in an exception
+// (a failed allocation), so that no half-made window stays behind the failed call.
+class WindowUnderConstruction {
+public:
+    explicit WindowUnderConstruction(HWND window)
+        : window_(window), exceptionsBefore_(std::uncaught_exceptions()) {}
+    ~WindowUnderConstruction() {
+        if (std::uncaught_exceptions() == exceptionsBefore_ || !StillBeingCreated(window_)) {
+            return;
+        }
+        try {
+            DestroyRefusedWindow(window_);
+        } catch (const std::bad_alloc&) {
+            // Still short of memory: the window stays until it is destroyed or the layer reset.
+        }
+    }
+    WindowUnderConstruction(const WindowUnderConstruction&) = delete;
+    WindowUnderConstruction& operator=(const WindowUnderConstruction&) = delete;
+
+private:
+    HWND window_;
+    int exceptionsBefore_;
+};
 
 LPARAM PackPoint(LONG x, LONG y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
@@ -78,7 +93,7 @@ namespace display = win32::display;
 
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                             int y, int width, int height, HWND parent, HMENU menu,
-                            HINSTANCE instance, LPVOID parameter) {
+                            HINSTANCE instance, LPVOID parameter) try {
     DWORD injected = 0;
     if (ShouldFail(FaultPoint::CreateWindowExA, injected)) {
         SetLastError(injected);
@@ -130,6 +145,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (window == nullptr) {
         return nullptr;
     }
+    const WindowUnderConstruction underConstruction(window);
+    PlaceOnTop(*record);
     if (child) {
         ValidWindow(parent)->children.push_back(window);
     }
@@ -206,3 +223,4 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     }
     return window;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/native_window_mirror.h"
@@ -7,6 +8,7 @@
 #include "user/window_position_flags.h"
 #include "user/window_surface.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 #include "user/wrapping_arithmetic.h"
 
 #include <algorithm>
@@ -49,15 +51,33 @@ void InvalidateAfterResize(WindowRecord& record, SIZE before, SIZE after) {
     }
 }
 
+// A child's picture is composed, not copied: what it leaves or uncovers in its parent, and the
+// child itself at a new place, are painted again.
+void InvalidateUncovered(WindowRecord& record, const RECT& oldWindow, bool wasVisible, bool visible,
+                         bool movedOrSized, bool restacked) {
+    if (wasVisible && (movedOrSized || restacked || !visible)) {
+        if (const auto parent = LookUpWindow(record.parent)) {
+            InvalidateWithDescendants(*parent, oldWindow);
+        }
+    }
+    if (visible && wasVisible && movedOrSized) {
+        AddToUpdateRegion(record, nullptr, true);
+    }
+}
+
 } // namespace
 } // namespace win32::internal
 
 using namespace win32::internal;
 
-BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                         UINT flags) try {
     const auto record = LookUpWindow(window);
     if (!record) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if ((flags & SWP_NOZORDER) == 0 && !CanInsertAfter(*record, insertAfter)) {
         return FALSE;
     }
     const RECT oldWindow = record->windowRect;
@@ -115,7 +135,13 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         newClientSize.cx != oldClientSize.cx || newClientSize.cy != oldClientSize.cy;
     if (clientSized) {
         SyncClientSurface(*record);
+        KeepUpdateRegionInClient(*record);
     }
+
+    // The procedure may also have named another window to go after.
+    const bool restacked = (flags & SWP_NOZORDER) == 0 &&
+                           CanInsertAfter(*record, position.hwndInsertAfter) &&
+                           PlaceAfter(*record, position.hwndInsertAfter);
 
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     bool visible = wasVisible;
@@ -143,6 +169,9 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         } else if (clientSized) {
             InvalidateAfterResize(*record, oldClientSize, newClientSize);
         }
+        if (!record->IsTopLevel()) {
+            InvalidateUncovered(*record, oldWindow, wasVisible, visible, moved || sized, restacked);
+        }
     }
 
     if (!visible && wasVisible) {
@@ -169,14 +198,16 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
     SendToWindow(window, WM_WINDOWPOSCHANGED, 0, AsLParam(&position));
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) try {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (!repaint) {
         flags |= SWP_NOREDRAW;
     }
     return SetWindowPos(window, nullptr, x, y, width, height, flags);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
     const WindowRecord* record = ValidWindow(window);

@@ -1,5 +1,6 @@
 #include "timer_periods.h"
 
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 
 #include <mmsystem.h>
@@ -48,7 +49,7 @@ MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) {
     return TIMERR_NOERROR;
 }
 
-MMRESULT WINAPI timeBeginPeriod(UINT period) {
+MMRESULT WINAPI timeBeginPeriod(UINT period) try {
     if (!IsValidPeriod(period)) {
         return TIMERR_NOCANDO;
     }
@@ -57,6 +58,7 @@ MMRESULT WINAPI timeBeginPeriod(UINT period) {
     active.periods.push_back(period);
     return TIMERR_NOERROR;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
 MMRESULT WINAPI timeEndPeriod(UINT period) {
     if (!IsValidPeriod(period)) {
