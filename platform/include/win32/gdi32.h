@@ -63,12 +63,36 @@
 #define PATCOPY 0x00F00021
 #define BLACKNESS 0x00000042
 #define WHITENESS 0x00FF0062
+#define MERGECOPY 0x00C000CA
+#define MERGEPAINT 0x00BB0226
+#define NOTSRCERASE 0x001100A6
+#define SRCERASE 0x00440328
+#define PATPAINT 0x00FB0A09
+#define PATINVERT 0x005A0049
+// MaskBlt's operation: `fore` where the mask is 1, `back` where it is 0.
+#define MAKEROP4(fore, back) ((DWORD)((((back) << 8) & 0xFF000000) | (fore)))
+
+// Stretching modes of StretchBlt and StretchDIBits.
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+#define STRETCH_ANDSCANS BLACKONWHITE
+#define STRETCH_ORSCANS WHITEONBLACK
+#define STRETCH_DELETESCANS COLORONCOLOR
+#define STRETCH_HALFTONE HALFTONE
 
 // Bitmaps.
 #define BI_RGB 0L
+#define BI_RLE8 1L
+#define BI_RLE4 2L
 #define BI_BITFIELDS 3L
+#define BI_JPEG 4L
+#define BI_PNG 5L
 #define DIB_RGB_COLORS 0
 #define DIB_PAL_COLORS 1
+// CreateDIBitmap's flag for initialising the bitmap from the given bits.
+#define CBM_INIT 0x04L
 
 typedef struct tagRGBQUAD {
     BYTE rgbBlue;
@@ -106,6 +130,37 @@ typedef struct tagBITMAP {
     WORD bmBitsPixel;
     LPVOID bmBits;
 } BITMAP, *PBITMAP, *LPBITMAP;
+
+// What GetObjectA gives for a DIB section when the buffer has room for it.
+typedef struct tagDIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3];
+    HANDLE dshSection;
+    DWORD dsOffset;
+} DIBSECTION, *LPDIBSECTION, *PDIBSECTION;
+
+// The 14 bytes that begin a .bmp file, packed as they are stored.
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+    WORD bfType;
+    DWORD bfSize;
+    WORD bfReserved1;
+    WORD bfReserved2;
+    DWORD bfOffBits;
+} BITMAPFILEHEADER, *LPBITMAPFILEHEADER, *PBITMAPFILEHEADER;
+#pragma pack(pop)
+
+// AlphaBlend's blend: source over destination, weighed by SourceConstantAlpha and, with
+// AC_SRC_ALPHA, by each source pixel's own premultiplied alpha.
+typedef struct _BLENDFUNCTION {
+    BYTE BlendOp;
+    BYTE BlendFlags;
+    BYTE SourceConstantAlpha;
+    BYTE AlphaFormat;
+} BLENDFUNCTION, *PBLENDFUNCTION;
+#define AC_SRC_OVER 0x00
+#define AC_SRC_ALPHA 0x01
 
 // Fonts.
 #define LF_FACESIZE 32
@@ -304,6 +359,28 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF colour);
 HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
                                 HANDLE section, DWORD offset);
 HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+// Device-dependent bitmaps: 1 (monochrome), 24 or 32 bits, rows of whole 16-bit words, top row
+// first.
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                            const void* bits);
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bitmap);
+LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+LONG WINAPI SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
+BOOL WINAPI GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE dimension);
+BOOL WINAPI SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
+// Device-independent bits at 1, 4, 8, 16, 24 or 32 bits a pixel.
+HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                              const BITMAPINFO* info, UINT usage);
+int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info,
+                     UINT usage);
+int WINAPI SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX,
+                             int sourceY, UINT start, UINT lines, const void* bits,
+                             const BITMAPINFO* info, UINT usage);
+int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int sourceY,
+                         int sourceWidth, int sourceHeight, const void* bits,
+                         const BITMAPINFO* info, UINT usage, DWORD rop);
 
 // Fonts and text.
 HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation, int weight,
@@ -383,6 +460,19 @@ BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                    int sourceY, DWORD rop);
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+int WINAPI SetStretchBltMode(HDC dc, int mode);
+int WINAPI GetStretchBltMode(HDC dc);
+BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC source,
+                       int sourceX, int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL WINAPI MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                    int sourceY, HBITMAP mask, int maskX, int maskY, DWORD rop);
+// The calls of msimg32.
+BOOL WINAPI TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source,
+                           int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                           UINT transparent);
+BOOL WINAPI AlphaBlend(HDC destination, int x, int y, int width, int height, HDC source,
+                       int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                       BLENDFUNCTION blend);
 BOOL WINAPI GdiFlush(void);
 
 #ifdef __cplusplus
