@@ -830,18 +830,74 @@ void MessageBoxAction(Session& session) {
     MessageBoxA(PickWindow(session), TextOrNull(in), TextOrNull(in), in.Bits());
 }
 
+// Pointer events anywhere, with any modifiers and times, and the calls that read or change the
+// pointer's state around them.
+void PointerEventAction(Session& session, HWND window) {
+    FuzzInput& in = session.input;
+    const POINT client{in.Integer<LONG>(), in.Integer<LONG>()};
+    const UINT modifiers = in.Bits();
+    const auto button = in.OneOf<win32test::MouseButton>({win32test::MouseButton::Left,
+                                                          win32test::MouseButton::Right,
+                                                          win32test::MouseButton::Middle});
+    switch (in.Choice(8)) {
+    case 0:
+        win32test::InjectPointerMove(window, client, modifiers);
+        break;
+    case 1:
+        win32test::InjectPointerButton(window, client, button, in.Flag(), modifiers,
+                                       in.Integer<DWORD>());
+        break;
+    case 2:
+        win32test::InjectPointerWheel(window, client, in.Integer<int>(), modifiers, in.Flag());
+        break;
+    case 3:
+        win32test::InjectPointerLeave(window);
+        break;
+    case 4:
+        in.Flag() ? static_cast<void>(SetCapture(PickWindow(session)))
+                  : static_cast<void>(ReleaseCapture());
+        break;
+    case 5: {
+        TRACKMOUSEEVENT track{in.Flag() ? in.Integer<DWORD>() : DWORD{sizeof(TRACKMOUSEEVENT)},
+                              in.Bits(), PickWindow(session), in.Integer<DWORD>()};
+        TrackMouseEvent(&track);
+        break;
+    }
+    case 6:
+        SetCursor(in.Flag() ? LoadCursorA(nullptr, MAKEINTRESOURCEA(in.InRange(32512, 32651)))
+                            : reinterpret_cast<HCURSOR>(in.Integer<std::intptr_t>()));
+        ShowCursor(in.Flag());
+        break;
+    default:
+        SetDoubleClickTime(in.Integer<UINT>());
+        GetKeyState(in.Integer<int>());
+        GetAsyncKeyState(in.Integer<int>());
+        break;
+    }
+}
+
 void NativeEventAction(Session& session) {
     FuzzInput& in = session.input;
     const HWND window = PickWindow(session);
-    switch (in.Choice(3)) {
+    switch (in.Choice(5)) {
     case 0:
         win32test::InjectClose(window);
         break;
     case 1:
         win32test::InjectMenuCommand(window, in.Integer<WORD>());
         break;
-    default:
+    case 2:
         win32test::InjectKey(window, in.Integer<UINT>(), in.Flag());
+        break;
+    case 3:
+        if (in.Flag()) {
+            win32test::InjectKeyDown(window, in.Integer<UINT>(), in.Flag(), in.Flag());
+        } else {
+            win32test::InjectKeyUp(window, in.Integer<UINT>(), in.Flag(), in.Flag());
+        }
+        break;
+    default:
+        PointerEventAction(session, window);
         break;
     }
 }

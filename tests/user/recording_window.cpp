@@ -88,3 +88,19 @@ std::vector<UINT> RecordingWindowTest::Kinds(const std::vector<MSG>& messages) {
     }
     return kinds;
 }
+
+std::vector<MSG> RecordingWindowTest::DispatchQueued() {
+    constexpr std::size_t mostTaken = 100; // a loop that posts to itself still ends
+    std::vector<MSG> taken;
+    MSG message{};
+    while (taken.size() < mostTaken && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_PAINT) {
+            ValidateRect(message.hwnd, nullptr);
+            continue;
+        }
+        taken.push_back(message);
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return taken;
+}

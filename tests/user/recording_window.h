@@ -42,6 +42,9 @@ protected:
     static std::vector<MSG> Drain(UINT removeFlags = PM_REMOVE);
     static std::vector<UINT> Kinds(const std::vector<MSG>& messages);
     void ClearLog();
+    // Takes everything queued, translating and dispatching it as a message loop does (paint
+    // messages only validate); returns what was taken, paint messages left out.
+    static std::vector<MSG> DispatchQueued();
 
     static std::vector<LoggedMessage> log;
     static MessageHandler handler;

@@ -1,40 +1,13 @@
 #include "user/message_dispatch.h"
 
 #include "common/lack_of_memory.h"
+#include "user/key_characters.h"
+#include "user/keyboard_state.h"
 #include "user/message_queue.h"
 #include "user/sent_messages.h"
 #include "user/window_table.h"
 
 namespace win32::internal {
-namespace {
-
-// The character a key gives without modifiers, or 0 for a key that types nothing.
-char CharacterOfKey(UINT virtualKey) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z') {
-        return static_cast<char>(virtualKey - 'A' + 'a');
-    }
-    if (virtualKey >= '0' && virtualKey <= '9') {
-        return static_cast<char>(virtualKey);
-    }
-    switch (virtualKey) {
-    case VK_SPACE:
-        return ' ';
-    case VK_RETURN:
-        return '\r';
-    case VK_BACK:
-        return '\b';
-    case VK_TAB:
-        return '\t';
-    case VK_ESCAPE:
-        return '\x1b';
-    case VK_OEM_2:
-        return '/';
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto record = LookUpWindow(window);
@@ -117,7 +90,10 @@ BOOL WINAPI TranslateMessage(const MSG* message) try {
     switch (message->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-        const char character = CharacterOfKey(static_cast<UINT>(message->wParam));
+        const KeyModifiers modifiers{IsKeyDown(KeyView::Thread, VK_SHIFT),
+                                     IsKeyDown(KeyView::Thread, VK_CONTROL),
+                                     IsKeyToggled(KeyView::Thread, VK_CAPITAL)};
+        const char character = CharacterOfKey(static_cast<UINT>(message->wParam), modifiers);
         if (character != 0) {
             const UINT charMessage = message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
             PostMessageA(message->hwnd, charMessage,

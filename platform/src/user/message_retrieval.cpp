@@ -1,6 +1,7 @@
 #include "common/lack_of_memory.h"
 #include "kernel/clocks.h"
 #include "kernel/kernel_object_table.h"
+#include "user/input_queue.h"
 #include "user/message_queue.h"
 #include "user/native_events.h"
 #include "user/queue_status.h"
@@ -32,12 +33,17 @@ bool TakeTimerMessage(MessageQueue& queue, const MessageFilter& filter, bool rem
     return !timers.Empty() && timers.TakeDue(filter, remove, MillisecondClock(), message);
 }
 
+// Input comes from the display, which only the main thread pumps, for that thread's windows.
+bool TakeThreadInput(const MessageFilter& filter, bool remove, MSG& message) {
+    return IsDisplayThread() && TakeInput(filter, remove, message);
+}
+
 // Messages sent from other threads are handled first, whatever the filter; then posted messages,
-// the quit request (whatever the filter), WM_PAINT and last WM_TIMER.
+// input, the quit request (whatever the filter), WM_PAINT and last WM_TIMER.
 bool TakeNextMessage(MessageQueue& queue, const MessageFilter& filter, bool remove, MSG& message) {
     HandleSentMessages(queue);
-    return queue.TakePosted(filter, remove, message) || queue.TakeQuit(remove, message) ||
-           TakePaintMessage(queue, filter, message) ||
+    return queue.TakePosted(filter, remove, message) || TakeThreadInput(filter, remove, message) ||
+           queue.TakeQuit(remove, message) || TakePaintMessage(queue, filter, message) ||
            TakeTimerMessage(queue, filter, remove, message);
 }
 
@@ -68,6 +74,9 @@ void WaitForArrival(MessageQueue& queue, const MessageFilter& filter, std::uint6
 
 DWORD QueueStatus(MessageQueue& queue) {
     DWORD kinds = queue.QueuedKinds();
+    if (IsDisplayThread()) {
+        kinds |= PendingInputKinds();
+    }
     MSG unused{};
     if (TakePaintMessage(queue, MessageFilter{}, unused)) {
         kinds |= QS_PAINT;

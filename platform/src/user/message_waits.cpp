@@ -36,6 +36,6 @@ DWORD WINAPI MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL 
 
 BOOL WINAPI GetInputState(void) try {
     PumpNativeEvents(pumpNoWait);
-    return (CurrentThreadQueue()->QueuedKinds() & QS_INPUT) != 0 ? TRUE : FALSE;
+    return (QueueStatus(*CurrentThreadQueue()) & QS_INPUT) != 0 ? TRUE : FALSE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,9 +1,15 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_mapping.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/default_window_procedure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_items.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_geometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame_hit_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_queue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_state.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/key_characters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keyboard_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keyboard_state.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_dispatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
@@ -12,6 +18,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/native_events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native_window_mirror.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pointer_input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rectangles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/redraw_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registered_messages.cpp

@@ -105,6 +105,14 @@ public:
         }
     }
 
+    void ShowCursorShape(HWND window, WORD standardCursor) override {
+        if (headless::Script* script = AttachedScript()) {
+            script->CursorShown(window, standardCursor);
+        }
+    }
+    void GrabPointer(HWND) override {}
+    bool MovePointer(POINT) override { return true; }
+
     std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
                                                     const std::string& caption,
                                                     UINT type) override {
