@@ -30,19 +30,35 @@ void ExampleRun::Until(std::function<bool(HWND)> done) {
     steps.push_back(std::move(done));
 }
 
+void ExampleRun::SettleBeforeClosing() {
+    // The last step's input handled and its painting presented, so that the last frame shows it.
+    Until([](HWND target) {
+        return GetInputState() == 0 && GetUpdateRect(target, nullptr, FALSE) == 0;
+    });
+}
+
 int ExampleRun::Run(ExampleWinMain entry, const char* commandLine) {
+    SettleBeforeClosing();
     std::string line(commandLine);
     return entry(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWDEFAULT);
 }
 
 int ExampleRun::Run(ExampleMain entry) {
+    SettleBeforeClosing();
     return entry();
 }
 
 void ExampleRun::OnPump() {
-    if (closeAsked) {
+    // GetInputState looks at the queue as a pump does, which calls the hook again.
+    if (closeAsked || inPump) {
         return;
     }
+    inPump = true;
+    PumpOnce();
+    inPump = false;
+}
+
+void ExampleRun::PumpOnce() {
     if (window == nullptr) {
         window = FindWindowA(nullptr, title.c_str());
     }

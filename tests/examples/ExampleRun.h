@@ -1,7 +1,8 @@
 // Runs an example's entry function in-process on the headless display. At every pump the run
 // looks for the example's window; once the window has presented a frame, it hands the window to
 // the test's steps, one step a pump (a waiting step for as many pumps as it takes, up to a
-// limit that fails the test), and after the last step asks the window to close.
+// limit that fails the test), waits until the window has handled its input and painted, and then
+// asks the window to close.
 #ifndef TESSIVANE_TESTS_EXAMPLE_RUN_H
 #define TESSIVANE_TESTS_EXAMPLE_RUN_H
 
@@ -38,7 +39,9 @@ public:
     bool WindowFound() const { return window != nullptr; }
 
 private:
+    void SettleBeforeClosing();
     void OnPump();
+    void PumpOnce();
 
     std::string title;
     std::vector<std::function<bool(HWND)>> steps;
@@ -46,6 +49,7 @@ private:
     int pumpsOnStep = 0;
     HWND window = nullptr;
     bool closeAsked = false;
+    bool inPump = false;
     win32test::PresentedSurface lastFrame;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 int progress_main();
 
 namespace {
@@ -41,7 +43,9 @@ TEST_F(ProgressExampleTest, TheWorkerFillsTheBarThroughItsPosts) {
 TEST_F(ProgressExampleTest, ClosingInTheMiddleStopsTheWorker) {
     ExampleRun run("Progress");
     EXPECT_EQ(run.Run(progress_main), 0);
-    EXPECT_FALSE(BarIsFull(run.LastFrame()));
+    // The worker sleeps once a step; it saw the request and left long before the last step.
+    const auto sleeps = win32test::SleepCalls();
+    EXPECT_LT(std::count(sleeps.begin(), sleeps.end(), 40u), 25);
 }
 
 } // namespace
