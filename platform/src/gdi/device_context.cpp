@@ -49,7 +49,7 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.mapMode, context.windowOrigin, context.viewportOrigin, context.clipRegion});
+        context.modes, context.mapMode, context.windowOrigin, context.viewportOrigin, context.clipRegion});
     return static_cast<int>(context.savedStates.size());
 }
 
@@ -70,6 +70,7 @@ void RestoreState(DeviceContext& context, int depth) {
     context.backgroundColour = state.backgroundColour;
     context.backgroundMode = state.backgroundMode;
     context.position = state.position;
+    context.modes = state.modes;
     context.mapMode = state.mapMode;
     context.windowOrigin = state.windowOrigin;
     context.viewportOrigin = state.viewportOrigin;

@@ -1,6 +1,7 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/brush_paint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clip_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_capabilities.cpp
@@ -8,15 +9,21 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/device_context_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drawing_mode_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_face.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_matcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/line_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pen_and_brush_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pen_stroke.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rect_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scan_conversion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shape_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stock_objects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_renderer.cpp
