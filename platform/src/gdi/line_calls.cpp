@@ -70,7 +70,8 @@ std::vector<Vertex> FlattenCurves(const DeviceContext& context, const Vertex& st
                                   const POINT* points, DWORD count) {
     std::vector<Vertex> flat{start};
     for (DWORD index = 0; index + 2 < count; index += 3) {
-        AppendCurve(flat, flat.back(), InPixels(context, points[index]),
+        const Vertex from = flat.back();
+        AppendCurve(flat, from, InPixels(context, points[index]),
                     InPixels(context, points[index + 1]), InPixels(context, points[index + 2]));
     }
     return flat;
