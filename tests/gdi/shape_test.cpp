@@ -399,6 +399,108 @@ TEST_F(ShapeTest, BadArgumentsAreRefused) {
     DeleteObject(pen);
 }
 
+// The set of inked pixels of what `draw` draws on a fresh 21 x 21 canvas with a black pen and
+// a grey brush.
+std::set<std::pair<int, int>> DrawnBy(const std::function<void(HDC)>& draw,
+                                      std::uint32_t* centre = nullptr) {
+    Canvas canvas(21, 21);
+    Selected selected(canvas.dc, GetStockObject(BLACK_PEN), GetStockObject(GRAY_BRUSH));
+    draw(canvas.dc);
+    if (centre != nullptr) {
+        *centre = canvas.At(16, 5);
+    }
+    return Inked(canvas);
+}
+
+TEST_F(ShapeTest, ArcsSweepFromTheStartRadialInTheArcDirection) {
+    const auto outline = DrawnBy([](HDC dc) {
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Ellipse(dc, 0, 0, 20, 20);
+    });
+    // From the right (0 degrees) to the top, counterclockwise: the top-right quarter.
+    const auto quarter = DrawnBy([](HDC dc) { Arc(dc, 0, 0, 20, 20, 20, 10, 10, 0); });
+    ASSERT_FALSE(quarter.empty());
+    EXPECT_TRUE(Connected(quarter));
+    for (const auto& [x, y] : quarter) {
+        EXPECT_TRUE(x >= 10 && y < 10) << x << "," << y;
+        EXPECT_EQ(outline.count({x, y}), 1u) << x << "," << y;
+    }
+    // Clockwise the same ends give the other three quarters: the two share no pixel and make
+    // the whole outline.
+    const auto rest = DrawnBy([](HDC dc) {
+        EXPECT_EQ(SetArcDirection(dc, AD_CLOCKWISE), AD_COUNTERCLOCKWISE);
+        EXPECT_EQ(GetArcDirection(dc), AD_CLOCKWISE);
+        Arc(dc, 0, 0, 20, 20, 20, 10, 10, 0);
+    });
+    std::set<std::pair<int, int>> both = quarter;
+    both.insert(rest.begin(), rest.end());
+    EXPECT_EQ(both.size(), quarter.size() + rest.size());
+    EXPECT_EQ(both, outline);
+    // Ends on one radial draw the whole ellipse.
+    EXPECT_EQ(DrawnBy([](HDC dc) { Arc(dc, 0, 0, 20, 20, 30, 10, 25, 10); }), outline);
+}
+
+TEST_F(ShapeTest, PiesAndChordsFillTheirPartOfTheEllipse) {
+    std::uint32_t inside = 0;
+    const auto pie = DrawnBy([](HDC dc) { Pie(dc, 0, 0, 20, 20, 20, 10, 10, 0); }, &inside);
+    EXPECT_EQ(inside, 0x808080u);
+    EXPECT_EQ(pie.count({5, 15}), 0u);
+    EXPECT_EQ(pie.count({5, 5}), 0u);
+    EXPECT_EQ(pie.count({10, 5}), 1u) << "the side joining the centre to the top";
+    EXPECT_GE(pie.count({15, 9}) + pie.count({15, 10}), 1u)
+        << "the side joining the centre to the right";
+    EXPECT_TRUE(Connected(pie));
+    const auto chord = DrawnBy([](HDC dc) { Chord(dc, 0, 0, 20, 20, 20, 10, 10, 0); }, &inside);
+    EXPECT_EQ(inside, 0x808080u) << "above the chord";
+    EXPECT_EQ(chord.count({12, 8}), 0u) << "below the chord";
+    EXPECT_EQ(chord.count({15, 5}), 1u) << "on the chord";
+    EXPECT_TRUE(Connected(chord));
+    for (const auto& [x, y] : chord) {
+        EXPECT_GE(x + 1, y + 10) << x << "," << y;
+    }
+}
+
+TEST_F(ShapeTest, ArcsFromThePositionJoinItAndMoveIt) {
+    Canvas canvas(21, 21);
+    MoveToEx(canvas.dc, 0, 20, nullptr);
+    ASSERT_TRUE(ArcTo(canvas.dc, 0, 0, 20, 20, 20, 10, 10, 0));
+    POINT position{};
+    GetCurrentPositionEx(canvas.dc, &position);
+    EXPECT_NEAR(position.x, 10, 1);
+    EXPECT_NEAR(position.y, 0, 1);
+    EXPECT_EQ(canvas.At(0, 20), black) << "the line from the position";
+    EXPECT_TRUE(Connected(Inked(canvas)));
+
+    canvas.Fill(white);
+    MoveToEx(canvas.dc, 10, 10, nullptr);
+    ASSERT_TRUE(AngleArc(canvas.dc, 10, 10, 8, 0.0F, 90.0F));
+    GetCurrentPositionEx(canvas.dc, &position);
+    EXPECT_NEAR(position.x, 10, 1);
+    EXPECT_NEAR(position.y, 2, 1);
+    const RECT bounds = canvas.InkBounds();
+    EXPECT_GE(bounds.left, 10);
+    EXPECT_LE(bounds.bottom, 11);
+    EXPECT_TRUE(Connected(Inked(canvas)));
+    // A negative sweep goes clockwise: from the right down to the bottom.
+    canvas.Fill(white);
+    MoveToEx(canvas.dc, 18, 10, nullptr);
+    AngleArc(canvas.dc, 10, 10, 8, 0.0F, -90.0F);
+    GetCurrentPositionEx(canvas.dc, &position);
+    EXPECT_NEAR(position.y, 18, 1);
+    EXPECT_GE(canvas.InkBounds().top, 9);
+
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(AngleArc(canvas.dc, 0, 0, 0x80000000u, 0, 90)); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(AngleArc(canvas.dc, 0, 0, 5, 0, 1.0F / 0.0F)); }),
+              static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(ErrorOf([] { EXPECT_FALSE(Pie(nullptr, 0, 0, 5, 5, 0, 0, 1, 1)); }),
+              static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    for (const auto& figure : {&Arc, &Pie, &Chord, &ArcTo}) {
+        EXPECT_TRUE(figure(canvas.dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0, 0, INT_MAX));
+        EXPECT_TRUE(figure(canvas.dc, 5, 5, 5, 9, 0, 0, 1, 1)) << "an empty box";
+    }
+}
+
 TEST_F(ShapeTest, FiguresMeetTheClipRegion) {
     Canvas canvas(20, 20);
     HRGN clip = CreateRectRgn(0, 0, 10, 20);

@@ -459,6 +459,15 @@ BOOL WINAPI PolyBezierTo(HDC dc, const POINT* points, DWORD count);
 BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth,
                       int cornerHeight);
+BOOL WINAPI Arc(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX,
+                int endY);
+BOOL WINAPI ArcTo(HDC dc, int left, int top, int right, int bottom, int startX, int startY,
+                  int endX, int endY);
+BOOL WINAPI Pie(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX,
+                int endY);
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int startX, int startY,
+                  int endX, int endY);
+BOOL WINAPI AngleArc(HDC dc, int x, int y, DWORD radius, FLOAT startAngle, FLOAT sweepAngle);
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                    int sourceY, DWORD rop);
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);

@@ -26,11 +26,8 @@ void DrawOutline(const raster::PixelTarget& pixels, const PenStroke& stroke, con
         line(right, bottom, box.left, bottom);
         line(box.left, bottom, box.left, box.top);
         // The closing corner is the end point of the last line, which lines leave out.
-        raster::Paint corner;
-        corner.colour = stroke.colour;
-        corner.mix = stroke.mix;
         raster::PaintRect(pixels, clip, Extent{box.left, box.top, box.left + 1, box.top + 1},
-                          corner);
+                          stroke.Paint());
         return;
     }
     // A solid outline is four bands of the pen's width: centred on the edges, or inside them
@@ -42,9 +39,7 @@ void DrawOutline(const raster::PixelTarget& pixels, const PenStroke& stroke, con
                        box.bottom + before};
     const Extent inner{box.left + after + 1, box.top + after + 1, box.right - after - 1,
                        box.bottom - after - 1};
-    raster::Paint band;
-    band.colour = stroke.colour;
-    band.mix = stroke.mix;
+    const raster::Paint band = stroke.Paint();
     raster::PaintRect(pixels, clip, Extent{outer.left, outer.top, outer.right, inner.top}, band);
     raster::PaintRect(pixels, clip, Extent{outer.left, inner.bottom, outer.right, outer.bottom},
                       band);

@@ -19,6 +19,14 @@ struct PenStroke {
     raster::LinePattern pattern;
     raster::Mix mix;
     bool insideFrame = false;
+
+    // The pen's pixels laid as a solid paint: its colour under its mix.
+    raster::Paint Paint() const {
+        raster::Paint paint;
+        paint.colour = colour;
+        paint.mix = mix;
+        return paint;
+    }
 };
 
 // Whether a pen style (the PS_STYLE_MASK part) is one this layer draws.

@@ -2,12 +2,12 @@
 // interior painted by the brush and its outline drawn by the pen.
 #include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
+#include "gdi/figure_rows.h"
 #include "gdi/handle_table.h"
 #include "gdi/pen_stroke.h"
 #include "gdi/scan_conversion.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 using namespace win32::gdi;
@@ -17,93 +17,7 @@ namespace {
 
 constexpr int mostPoints = 1 << 28;
 
-// The rows of a figure fitted to `box` grown by `grow` pixels on every side (shrunk for a
-// negative `grow`), within the rows asked for.
-using FigureRows =
-    std::function<std::vector<RowSpans>(const Extent& box, std::int64_t grow, const RowWindow&)>;
-
-Extent Grown(const Extent& box, std::int64_t grow) {
-    return Extent{box.left - grow, box.top - grow, box.right + grow, box.bottom + grow};
-}
-
-// The figures here are convex: each row is one run, from its first run's left to its last's
-// right.
-Span RowRun(const RowSpans& row) {
-    return Span{row.spans.front().left, row.spans.back().right};
-}
-
-// The rows of `figure` in [window.top, window.bottom) less the pixels that have one of their
-// four neighbours outside it; `figure` holds the rows one beyond the window too.
-std::vector<RowSpans> WithoutEdge(const std::vector<RowSpans>& figure, const RowWindow& window) {
-    std::vector<RowSpans> result;
-    for (std::size_t index = 1; index + 1 < figure.size(); ++index) {
-        const RowSpans& row = figure[index];
-        const RowSpans& above = figure[index - 1];
-        const RowSpans& below = figure[index + 1];
-        if (row.y < window.top || row.y >= window.bottom || above.y != row.y - 1 ||
-            below.y != row.y + 1) {
-            continue;
-        }
-        const Span run = RowRun(row);
-        const Span left = RowRun(above);
-        const Span right = RowRun(below);
-        const std::int64_t from = std::max({run.left + 1, left.left, right.left});
-        const std::int64_t to = std::min({run.right - 1, left.right, right.right});
-        if (from < to) {
-            result.push_back(RowSpans{row.y, {Span{from, to}}});
-        }
-    }
-    return result;
-}
-
-// The rows of `figure` in the window, each cut down to where `other` has a row too.
-std::vector<RowSpans> Intersection(const std::vector<RowSpans>& figure,
-                                   const std::vector<RowSpans>& other) {
-    std::vector<RowSpans> result;
-    auto match = other.begin();
-    for (const RowSpans& row : figure) {
-        while (match != other.end() && match->y < row.y) {
-            ++match;
-        }
-        if (match == other.end() || match->y != row.y) {
-            continue;
-        }
-        const Span run = RowRun(row);
-        const Span cut = RowRun(*match);
-        if (std::max(run.left, cut.left) < std::min(run.right, cut.right)) {
-            result.push_back(
-                RowSpans{row.y, {Span{std::max(run.left, cut.left), std::min(run.right, cut.right)}}});
-        }
-    }
-    return result;
-}
-
-// The rows of `outer` in the window less the runs of `inner`, which lies inside it.
-std::vector<RowSpans> Ring(const std::vector<RowSpans>& outer, const std::vector<RowSpans>& inner,
-                           const RowWindow& window) {
-    std::vector<RowSpans> result;
-    auto hole = inner.begin();
-    for (const RowSpans& row : outer) {
-        if (row.y < window.top || row.y >= window.bottom) {
-            continue;
-        }
-        while (hole != inner.end() && hole->y < row.y) {
-            ++hole;
-        }
-        const Span run = RowRun(row);
-        if (hole == inner.end() || hole->y != row.y) {
-            result.push_back(row);
-            continue;
-        }
-        const Span cut = RowRun(*hole);
-        result.push_back(RowSpans{row.y, {Span{run.left, cut.left}, Span{cut.right, run.right}}});
-    }
-    return result;
-}
-
-// Draws a figure fitted to a box: the brush fills the inside of the pen's outline, which is
-// centred on the box's edge (inside it for PS_INSIDEFRAME). Without a pen the figure is one pixel
-// smaller across and down, as Rectangle's is. Only the target's rows are worked out.
+// Draws a figure fitted to a box: the brush fills the inside of the pen's outline.
 BOOL DrawFigure(HDC dc, int left, int top, int right, int bottom, const FigureRows& rowsOf) {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
@@ -111,34 +25,13 @@ BOOL DrawFigure(HDC dc, int left, int top, int right, int bottom, const FigureRo
     }
     const Extent box = context->PixelExtent(Extent{left, top, right, bottom}.Normalized());
     const PenStroke stroke = StrokeFor(*context, *context->pen.object);
+    const FigureParts parts =
+        FigureOf(box, stroke, rowsOf, RowWindow{0, context->Pixels().height});
     const Brush& brush = *context->brush.object;
-    const raster::Paint fill = BrushPaint(*context, brush, context->modes.rop2);
-    const RowWindow rows{0, context->Pixels().height};
-    if (!stroke.draws) {
-        if (!brush.PaintsNothing()) {
-            const Extent smaller{box.left, box.top, box.right - 1, box.bottom - 1};
-            PaintRows(*context, rowsOf(smaller, 0, rows), fill);
-        }
-        return TRUE;
-    }
-    if (box.IsEmpty()) {
-        return TRUE;
-    }
-    const std::int64_t before = stroke.insideFrame ? 0 : (stroke.width - 1) / 2;
-    const std::int64_t after = stroke.insideFrame ? stroke.width - 1 : stroke.width / 2;
-    // The outline is the figure the pen's outer edge makes less the one its inner edge makes,
-    // and at least the outer figure's edge pixels, so that no thin part of it breaks.
-    const std::vector<RowSpans> outer =
-        rowsOf(box, before, RowWindow{rows.top - 1, rows.bottom + 1});
-    const std::vector<RowSpans> inside =
-        Intersection(rowsOf(box, -(after + 1), rows), WithoutEdge(outer, rows));
     if (!brush.PaintsNothing()) {
-        PaintRows(*context, inside, fill);
+        PaintRows(*context, parts.inside, BrushPaint(*context, brush, context->modes.rop2));
     }
-    raster::Paint pen;
-    pen.colour = stroke.colour;
-    pen.mix = stroke.mix;
-    PaintRows(*context, Ring(outer, inside, rows), pen);
+    PaintRows(*context, parts.outline, stroke.Paint());
     return TRUE;
 }
 
