@@ -696,7 +696,7 @@ ShapePoints AnyPoints(FuzzInput& in) {
     return shape;
 }
 
-// Lines, figures and curves with any coordinates, counts and splits into parts.
+// Lines, figures, arcs and curves with any coordinates, counts and splits into parts.
 void ShapeAction(Session& session) {
     FuzzInput& in = session.input;
     const HDC dc = PickDc(session);
@@ -711,7 +711,23 @@ void ShapeAction(Session& session) {
                                  second < 0 ? 0 : static_cast<DWORD>(second)};
     const int parts = in.InRange(0, 2);
     const RECT rect{AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in)};
-    switch (in.Choice(12)) {
+    switch (in.Choice(14)) {
+    case 12: {
+        const int startX = AnyCoordinate(in);
+        const int startY = AnyCoordinate(in);
+        const int endX = AnyCoordinate(in);
+        const int endY = AnyCoordinate(in);
+        const auto figure = in.OneOf({&Arc, &ArcTo, &Pie, &Chord});
+        figure(dc, rect.left, rect.top, rect.right, rect.bottom, startX, startY, endX, endY);
+        break;
+    }
+    case 13:
+        AngleArc(dc, AnyCoordinate(in), AnyCoordinate(in),
+                 in.Flag() ? in.InRange<DWORD>(0, 60) : in.Integer<DWORD>(),
+                 static_cast<FLOAT>(in.Integer<std::int16_t>()),
+                 in.Flag() ? static_cast<FLOAT>(in.Integer<std::int16_t>())
+                           : in.OneOf<FLOAT>({0.0F, 360.0F, -720.0F, 1e30F}));
+        break;
     case 0:
         Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
         break;
