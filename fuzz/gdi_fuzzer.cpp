@@ -696,7 +696,7 @@ ShapePoints AnyPoints(FuzzInput& in) {
     return shape;
 }
 
-// Lines, figures, arcs and curves with any coordinates, counts and splits into parts.
+// Lines, figures, arcs, curves and edges with any coordinates, counts and splits into parts.
 void ShapeAction(Session& session) {
     FuzzInput& in = session.input;
     const HDC dc = PickDc(session);
@@ -711,7 +711,18 @@ void ShapeAction(Session& session) {
                                  second < 0 ? 0 : static_cast<DWORD>(second)};
     const int parts = in.InRange(0, 2);
     const RECT rect{AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in)};
-    switch (in.Choice(14)) {
+    switch (in.Choice(15)) {
+    case 14: {
+        RECT edged = rect;
+        DrawEdge(dc, in.Flag() ? &edged : nullptr,
+                 in.Flag() ? in.OneOf<UINT>({EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP})
+                           : in.Integer<UINT>(),
+                 in.Flag() ? (in.InRange<UINT>(0, BF_RECT) |
+                              (in.Flag() ? BF_MIDDLE | BF_ADJUST : 0) |
+                              in.OneOf<UINT>({0, BF_FLAT, BF_MONO, BF_SOFT}))
+                           : in.Integer<UINT>());
+        break;
+    }
     case 12: {
         const int startX = AnyCoordinate(in);
         const int startY = AnyCoordinate(in);

@@ -11,6 +11,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_mode_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edge_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_face.cpp
