@@ -10,6 +10,8 @@ namespace {
 constexpr WORD canvasBitsPerPixel = 24;
 
 constexpr const char* windowTitle = "Tessivane";
+// The error box names this file and the line of the failed check.
+constexpr const char* sourceName = "SamplingDemoRun.cpp";
 // A caption with the system menu's close box and a fixed frame: no minimise, maximise or sizing.
 constexpr DWORD windowStyle = WS_SYSMENU;
 
@@ -36,6 +38,8 @@ int SamplingDemo::Run() {
     CenterWindow(PlacementMode::Center);
 
     if (!CreateFrameResources()) {
+        // Said before the run ends, as the framework says what failed: most often memory.
+        ReportWin32Error(sourceName, __LINE__);
         return -1;
     }
     ShowWindow(SW_SHOW);

@@ -717,10 +717,10 @@ void ShapeAction(Session& session) {
         DrawEdge(dc, in.Flag() ? &edged : nullptr,
                  in.Flag() ? in.OneOf<UINT>({EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP})
                            : in.Integer<UINT>(),
-                 in.Flag() ? (in.InRange<UINT>(0, BF_RECT) |
-                              (in.Flag() ? BF_MIDDLE | BF_ADJUST : 0) |
-                              in.OneOf<UINT>({0, BF_FLAT, BF_MONO, BF_SOFT}))
-                           : in.Integer<UINT>());
+                 in.Flag()
+                     ? (in.InRange<UINT>(0, BF_RECT) | (in.Flag() ? BF_MIDDLE | BF_ADJUST : 0) |
+                        in.OneOf<UINT>({0, BF_FLAT, BF_MONO, BF_SOFT}))
+                     : in.Integer<UINT>());
         break;
     }
     case 12: {

@@ -546,6 +546,55 @@ void PaintingAction(Session& session) {
     }
 }
 
+// The update region by regions, RedrawWindow with any flags, and scrolling, from window
+// procedures too (a WM_PAINT sent at once may run anything).
+void UpdateRegionAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    RECT rect = AnyRect(in);
+    HRGN region = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+    switch (in.Choice(5)) {
+    case 0:
+        if (in.Flag()) {
+            InvalidateRgn(window, in.Flag() ? nullptr : region, in.Flag());
+        } else {
+            ValidateRgn(window, in.Flag() ? nullptr : region);
+        }
+        break;
+    case 1: {
+        // The update region lies inside the client area, and its box is GetUpdateRect's.
+        const int complexity = GetUpdateRgn(window, region, in.Flag());
+        RECT box{};
+        RECT client{};
+        if (complexity > NULLREGION && GetUpdateRect(window, &box, FALSE) &&
+            GetClientRect(window, &client)) {
+            FUZZ_CHECK(box.left >= 0 && box.top >= 0 && box.right <= client.right &&
+                       box.bottom <= client.bottom);
+        }
+        break;
+    }
+    case 2:
+        RedrawWindow(in.Flag() ? window : nullptr, in.Flag() ? &rect : nullptr,
+                     in.Flag() ? region : nullptr, in.Integer<UINT>() & 0x0FFF);
+        break;
+    case 3: {
+        RECT updated{};
+        ScrollWindowEx(window, in.InRange(-50, 50), in.InRange(-50, 50),
+                       in.Flag() ? &rect : nullptr, nullptr, in.Flag() ? region : nullptr,
+                       in.Flag() ? &updated : nullptr, in.Integer<UINT>() & 0x17);
+        break;
+    }
+    default: {
+        const HDC dc = GetDC(window);
+        ScrollDC(dc, in.InRange(-50, 50), in.InRange(-50, 50), in.Flag() ? &rect : nullptr, nullptr,
+                 in.Flag() ? region : nullptr, nullptr);
+        ReleaseDC(window, dc);
+        break;
+    }
+    }
+    DeleteObject(region);
+}
+
 void InputStateAction(Session& session) {
     FuzzInput& in = session.input;
     const HWND window = PickWindow(session);
@@ -676,7 +725,7 @@ void NativeEventAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 20> actions{&RegisterClassAction, &UnregisterClassAction,
+const std::array<Action, 21> actions{&RegisterClassAction, &UnregisterClassAction,
                                      &ClassInfoAction,     &CreateWindowAction,
                                      &CreateWindowAction,  &DestroyWindowAction,
                                      &ShowWindowAction,    &PositionAction,
@@ -685,7 +734,8 @@ const std::array<Action, 20> actions{&RegisterClassAction, &UnregisterClassActio
                                      &SendAction,          &PostAction,
                                      &ReceiveAction,       &PaintingAction,
                                      &InputStateAction,    &MenuAction,
-                                     &AcceleratorAction,   &NativeEventAction};
+                                     &AcceleratorAction,   &NativeEventAction,
+                                     &UpdateRegionAction};
 
 // A window outlives neither its parent nor its owner: whatever GetParent names is alive.
 void CheckFamilies(const Session& session) {

@@ -2,9 +2,9 @@
 # headers and a pkg-config file, so that one line builds it:
 #   c++ program.cpp $(pkg-config --cflags --libs tessivane-win32)
 install(TARGETS tessivane-win32 tessivane-win32-entry
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessivane-win32)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessivane-win32 COMPONENT development)
 
 # The libraries are static archives, so what they link against must reach the program's own
 # link line: public requirements, not private ones that only `pkg-config --static` would list.
@@ -18,4 +18,4 @@ file(RELATIVE_PATH TESSIVANE_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgco
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/tessivane-win32.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/tessivane-win32.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tessivane-win32.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)

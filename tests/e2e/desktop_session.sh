@@ -176,6 +176,19 @@ wait_for_program_end() {
     program_pid=""
 }
 
+# The program lost its display: waits up to `seconds` for its end, which must come with a
+# non-zero exit code that is no signal's and one line on standard error after the first
+# `lines_before` lines; sets end_message to that line.
+expect_end_with_one_line() {
+    local seconds=$1 lines_before=$2 lines
+    wait_for_program_end "$seconds"
+    [ "$program_status" -ne 0 ] || fail "the program ended with 0 without its display"
+    [ "$program_status" -lt 128 ] || fail "the program was killed by signal $((program_status - 128))"
+    end_message=$(tail -n +$((lines_before + 1)) "$session_dir/stderr")
+    lines=$(echo "$end_message" | grep -c .)
+    [ "$lines" -eq 1 ] || fail "the program wrote $lines lines as it ended: $end_message"
+}
+
 program_stderr() {
     cat "$session_dir/stderr"
 }
@@ -214,6 +227,17 @@ read_geometry() {
     window_y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
     window_width=$(echo "$info" | awk '/^ *Width:/ {print $NF}')
     window_height=$(echo "$info" | awk '/^ *Height:/ {print $NF}')
+}
+
+# Checks the size that read_geometry has read: the client area's width, and a menu bar's height
+# above the client area (sets menu_height).
+expect_client_under_menu_bar() {
+    local expected_width=$1 expected_height=$2
+    [ "$window_width" -eq "$expected_width" ] ||
+        fail "the window is $window_width pixels wide, its client area $expected_width"
+    menu_height=$((window_height - expected_height))
+    [ "$menu_height" -ge 10 ] && [ "$menu_height" -le 60 ] ||
+        fail "the window is $window_height pixels tall: $menu_height above the client area is no menu bar"
 }
 
 # Sets frame_left, frame_right, frame_top and frame_bottom: the window manager's frame.

@@ -15,11 +15,6 @@ sleep 0.5
 lines_before=$(wc -l <"$session_dir/stderr")
 kill_display
 
-wait_for_program_end "$seconds_to_end"
-[ "$program_status" -ne 0 ] || fail "the program ended with 0 without its display"
-[ "$program_status" -lt 128 ] || fail "the program was killed by signal $((program_status - 128))"
-message=$(tail -n +$((lines_before + 1)) "$session_dir/stderr")
-lines=$(echo "$message" | grep -c .)
-[ "$lines" -eq 1 ] || fail "the program wrote $lines lines as it ended: $message"
-echo "$message" | grep -q "lost the display" || fail "unexpected message: $message"
+expect_end_with_one_line "$seconds_to_end" "$lines_before"
+echo "$end_message" | grep -q "lost the display" || fail "unexpected message: $end_message"
 echo "PASS"

@@ -2,9 +2,11 @@
 // With --labels the four label boxes of the demo are left out (their text is the font
 // renderer's, whose exact pixels are not fixed) and each must hold dark ink instead. With
 // --scale N the screenshot comes from a display that shows each pixel as an N by N block, and
-// every pixel of each block must be the frame's pixel (crisp, not blurred).
+// every pixel of each block must be the frame's pixel (crisp, not blurred). With --find the
+// screenshot is of a whole screen, on which the frame may stand anywhere: the client area is
+// the first place (row by row) that matches, and its position is printed as "found X,Y".
 //
-//   tessivane-e2e-frame-compare SCREENSHOT.ppm EXPECTED.ppm [--labels] [--scale N]
+//   tessivane-e2e-frame-compare SCREENSHOT.ppm EXPECTED.ppm [--labels] [--scale N] [--find]
 //                               [--ignore LEFT,TOP,RIGHT,BOTTOM]...
 //
 // Ignored rectangles (right and bottom exclusive, in the frame's pixels) are parts covered by
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,39 @@ int CountDifferences(const e2e::Pixmap& shot, const e2e::Pixmap& expected, int s
     return differences;
 }
 
+bool MatchesAt(const e2e::Pixmap& shot, const e2e::Pixmap& expected, int left, int top,
+               const std::vector<Box>& ignored) {
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            if (shot.At(left + x, top + y) != expected.At(x, y) && !Ignored(ignored, x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The part of `shot` at (`left`, `top`) that matches the frame, if any.
+std::optional<e2e::Pixmap> FindFrame(const e2e::Pixmap& shot, const e2e::Pixmap& expected,
+                                     const std::vector<Box>& ignored) {
+    for (int top = 0; top + expected.height <= shot.height; ++top) {
+        for (int left = 0; left + expected.width <= shot.width; ++left) {
+            if (!MatchesAt(shot, expected, left, top, ignored)) {
+                continue;
+            }
+            std::printf("found %d,%d\n", left, top);
+            e2e::Pixmap part{expected.width, expected.height, {}};
+            for (int y = 0; y < expected.height; ++y) {
+                for (int x = 0; x < expected.width; ++x) {
+                    part.pixels.push_back(shot.At(left + x, top + y));
+                }
+            }
+            return part;
+        }
+    }
+    return std::nullopt;
+}
+
 // Label boxes that are not covered and hold no ink.
 int CountBlankLabels(const e2e::Pixmap& shot, int scale, const std::vector<Box>& covered) {
     int blank = 0;
@@ -103,18 +139,21 @@ int CountBlankLabels(const e2e::Pixmap& shot, int scale, const std::vector<Box>&
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: %s SCREENSHOT.ppm EXPECTED.ppm [--labels] "
+                     "usage: %s SCREENSHOT.ppm EXPECTED.ppm [--labels] [--scale N] [--find] "
                      "[--ignore LEFT,TOP,RIGHT,BOTTOM]...\n",
                      argv[0]);
         return 2;
     }
     bool labels = false;
+    bool find = false;
     int scale = 1;
     std::vector<Box> covered;
     for (int i = 3; i < argc; ++i) {
         Box box{};
         if (std::string(argv[i]) == "--labels") {
             labels = true;
+        } else if (std::string(argv[i]) == "--find") {
+            find = true;
         } else if (std::string(argv[i]) == "--scale" && i + 1 < argc &&
                    std::sscanf(argv[i + 1], "%d", &scale) == 1 && scale >= 1) {
             ++i;
@@ -127,15 +166,26 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (find && scale != 1) {
+        std::fprintf(stderr, "%s: --find compares unscaled frames only\n", argv[0]);
+        return 2;
+    }
     std::vector<Box> ignored = covered;
     if (labels) {
         ignored.insert(ignored.end(), labelBoxes.begin(), labelBoxes.end());
     }
-    const auto shot = e2e::ReadPixmap(argv[1]);
+    auto shot = e2e::ReadPixmap(argv[1]);
     const auto expected = e2e::ReadPixmap(argv[2]);
     if (!shot || !expected) {
         std::fprintf(stderr, "%s: cannot read %s\n", argv[0], !shot ? argv[1] : argv[2]);
         return 2;
+    }
+    if (find) {
+        shot = FindFrame(*shot, *expected, ignored);
+        if (!shot) {
+            std::printf("the frame is nowhere on the screen\n");
+            return 1;
+        }
     }
     if (shot->width != expected->width * scale || shot->height != expected->height * scale) {
         std::printf("screenshot is %dx%d, expected frame %dx%d at scale %d\n", shot->width,

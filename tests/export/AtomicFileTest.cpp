@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-using namespace tessivane_export;
+using namespace tessivane_tools;
 using export_test::ReadBytes;
 using export_test::TestFolder;
 using export_test::WriteBytes;
@@ -145,8 +149,97 @@ TEST(AtomicFileTest, ARenameThatFailsLeavesNothingBehind) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "late"));
 }
 
+TEST(AtomicFileTest, ARegularFileIsReplacedThroughItsLinksKeepingItsMode) {
+    const TestFolder folder;
+    WriteBytes(folder / "private.png", oldBytes);
+    ASSERT_EQ(chmod((folder / "private.png").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("private.png", (folder / "link.png").c_str()), 0);
+    const mode_t previous = umask(022);
+    {
+        AtomicFile file(folder / "link.png");
+        file.Write(someBytes);
+        file.Commit();
+    }
+    umask(previous);
+    struct stat link {};
+    ASSERT_EQ(lstat((folder / "link.png").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link itself is kept";
+    struct stat target {};
+    ASSERT_EQ(stat((folder / "private.png").c_str(), &target), 0);
+    EXPECT_EQ(target.st_mode & 07777, 0600u);
+    EXPECT_EQ(target.st_uid, geteuid());
+    EXPECT_EQ(ReadBytes(folder / "private.png"), someBytes);
+    EXPECT_EQ(folder.Entries(), (Names{"link.png", "private.png"}));
+}
+
+TEST(AtomicFileTest, AFifoIsWrittenDirectlyWithoutATemporaryFile) {
+    const TestFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        // Reads everything and exits with the number of bytes read.
+        const int descriptor = open((folder / "pipe").c_str(), O_RDONLY);
+        char buffer[64];
+        ssize_t total = 0;
+        for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) {
+            total += got;
+        }
+        _exit(static_cast<int>(total));
+    }
+    {
+        AtomicFile file(folder / "pipe");
+        EXPECT_TRUE(file.TemporaryPath().empty());
+        EXPECT_EQ(folder.Entries(), Names{"pipe"});
+        file.Write(someBytes);
+        file.Commit();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(static_cast<std::size_t>(WEXITSTATUS(status)), someBytes.size());
+    struct stat pipe {};
+    ASSERT_EQ(lstat((folder / "pipe").c_str(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode)) << "the FIFO is not replaced";
+}
+
+TEST(AtomicFileTest, ANameThatFillsAFolderEntryCanBeWritten) {
+    const TestFolder folder;
+    const std::string name = std::string(NAME_MAX - 4, 'n') + ".png";
+    AtomicFile file(folder / name);
+    EXPECT_EQ(std::filesystem::path(file.TemporaryPath()).filename().string().size(),
+              std::size_t{NAME_MAX});
+    file.Write(someBytes);
+    file.Commit();
+    EXPECT_EQ(folder.Entries(), Names{name});
+}
+
+TEST(AtomicFileTest, AFileSizeLimitIsAWriteErrorThatLeavesNothing) {
+    const TestFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            AtomicFile file(folder / "big.gif");
+            file.Write(std::vector<std::uint8_t>(8192, 1));
+            _exit(1);
+        } catch (const OutputError& error) {
+            _exit(std::string(error.what()).find(std::strerror(EFBIG)) != std::string::npos ? 0
+                                                                                            : 2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write must fail with EFBIG";
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
 TEST(AtomicFileTest, ATerminatingSignalRemovesTheTemporaryFile) {
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
+                             SIGXCPU, SIGVTALRM, SIGPROF, SIGABRT}) {
         const TestFolder folder;
         const pid_t child = fork();
         ASSERT_GE(child, 0);

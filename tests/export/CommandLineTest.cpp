@@ -19,12 +19,12 @@ TEST(CommandLineTest, PointsOptions) {
     EXPECT_EQ(plain.format, PointsFormat::Text);
 
     const auto chosen =
-        std::get<PointsCommand>(ParseCommandLine({"points", "--set", "Random", "--format", "csv"}));
+        std::get<PointsCommand>(ParseCommandLine({"points", "--set", "Random", "--format", "CSV"}));
     EXPECT_EQ(chosen.set, PointSetId::Random);
     EXPECT_EQ(chosen.format, PointsFormat::Csv);
 
     const auto attached =
-        std::get<PointsCommand>(ParseCommandLine({"points", "--format=text", "--set=ORDERED"}));
+        std::get<PointsCommand>(ParseCommandLine({"points", "--format=Text", "--set=ORDERED"}));
     EXPECT_EQ(attached.set, PointSetId::Ordered);
     EXPECT_EQ(attached.format, PointsFormat::Text);
 }
@@ -74,7 +74,7 @@ TEST(CommandLineTest, AnimationFramesPerSecond) {
     EXPECT_EQ(
         std::get<AnimationCommand>(ParseCommandLine({"animation", "-o", "a.gif"})).framesPerSecond,
         defaultFramesPerSecond);
-    for (int fps : {1, 7, 100}) {
+    for (int fps : {1, 7, 30, 50}) {
         const auto animation = std::get<AnimationCommand>(
             ParseCommandLine({"animation", "--fps", std::to_string(fps), "-o", "a.gif"}));
         EXPECT_EQ(animation.framesPerSecond, fps);
@@ -131,8 +131,9 @@ TEST(CommandLineTest, Errors) {
         {{"frame", "--stretch", "5", "-o"}, "frame", "option '--output' needs a value"},
         {{"frame", "-x"}, "frame", "unknown option '-x'"},
         {{"animation"}, "animation", "animation needs -o"},
-        {{"animation", "--fps", "0", "-o", "a"}, "animation", "from 1 to 100, not '0'"},
-        {{"animation", "--fps", "101", "-o", "a"}, "animation", "not '101'"},
+        {{"animation", "--fps", "0", "-o", "a"}, "animation", "from 1 to 50, not '0'"},
+        {{"animation", "--fps", "51", "-o", "a"}, "animation", "not '51'"},
+        {{"animation", "--fps", "100", "-o", "a"}, "animation", "not '100'"},
         {{"animation", "--fps", "2.5", "-o", "a"}, "animation", "not '2.5'"},
         {{"animation", "--fps", "99999999999", "-o", "a"}, "animation", "not '99999999999'"},
         {{"animation", "--fps=", "-o", "a"}, "animation", "not ''"},

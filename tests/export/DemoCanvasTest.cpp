@@ -72,10 +72,10 @@ TEST_F(DemoCanvasTest, PanelsLieWhereTheCompositionPutsThem) {
 }
 
 TEST_F(DemoCanvasTest, FramesAreWhatTheRunningProgramShows) {
-    // The program itself, its passes 10 ms of counted time apart: what it shows at the start of
-    // a pass is the canvas two passes earlier, frame pass - 3 of a cycle at 100 frames a second.
-    constexpr std::int64_t millisecondsPerPass = 10;
-    const std::vector<int> watchedPasses{3, 130, 200, 272, 450};
+    // The program itself, its passes 20 ms of counted time apart: what it shows at the start of
+    // a pass is the canvas two passes earlier, frame pass - 3 of a cycle at 50 frames a second.
+    constexpr std::int64_t millisecondsPerPass = 20;
+    const std::vector<int> watchedPasses{3, 67, 100, 138, 230};
     const int closingPass = watchedPasses.back() + 1;
     auto currentPass = [] { return static_cast<int>(win32test::SleepCalls().size()) + 1; };
 
@@ -102,7 +102,7 @@ TEST_F(DemoCanvasTest, FramesAreWhatTheRunningProgramShows) {
     ASSERT_EQ(shown.size(), watchedPasses.size() + 1);
 
     win32test::ResetPlatform();
-    const std::vector<tessivane_export::CycleFrame> cycle = tessivane_export::PlanStretchCycle(100);
+    const std::vector<tessivane_export::CycleFrame> cycle = tessivane_export::PlanStretchCycle(50);
     DemoCanvas canvas;
     for (int pass : watchedPasses) {
         const float stretch = cycle[static_cast<std::size_t>(pass - 3)].stretch;

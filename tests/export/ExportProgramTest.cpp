@@ -12,6 +12,8 @@
 #include <win32_test.h>
 
 #include <bit>
+#include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -227,20 +229,20 @@ TEST_F(ExportPicturesTest, EveryAnimationFrameIsTheCanvasAtItsStretch) {
     }
 }
 
-TEST_F(ExportPicturesTest, OneCycleAtTenMillisecondsAFrameHas538Frames) {
+TEST_F(ExportPicturesTest, OneCycleAtTwentyMillisecondsAFrameHas270Frames) {
     const std::string path = folder_ / "cycle.gif";
-    ExpectToolSucceeded(RunTool({"animation", "--fps", "100", "-o", path}));
+    ExpectToolSucceeded(RunTool({"animation", "--fps", "50", "-o", path}));
     const auto gif = export_test::DecodeGif(ReadBytes(path));
     ASSERT_TRUE(gif.has_value());
-    ASSERT_EQ(gif->frames.size(), 538u);
+    ASSERT_EQ(gif->frames.size(), 270u);
     EXPECT_EQ(gif->loopCount, 0);
     for (int delay : gif->delaysCentiseconds) {
-        ASSERT_EQ(delay, 1);
+        ASSERT_EQ(delay, 2);
     }
-    // The cycle starts at the square plots and reaches the widest on its 270th frame.
+    // The cycle starts at the square plots and reaches the widest on its 136th frame.
     EXPECT_TRUE(gif->frames.front().pixels == Composed(0.0f).pixels);
-    EXPECT_TRUE(gif->frames[269].pixels == Composed(100.0f).pixels);
-    EXPECT_FALSE(gif->frames[268].pixels == Composed(100.0f).pixels);
+    EXPECT_TRUE(gif->frames[135].pixels == Composed(100.0f).pixels);
+    EXPECT_FALSE(gif->frames[134].pixels == Composed(100.0f).pixels);
 }
 
 TEST(ExportHelpTest, TheToolAndEveryCommandHaveHelp) {
@@ -270,8 +272,8 @@ TEST(ExportErrorsTest, WrongCommandLinesAndUnwritablePathsExitWithTwo) {
         {{"frame", "--stretch", "100.5", "-o", png}, "--stretch must be a number from 0 to 100"},
         {{"frame", "--stretch", "-1", "-o", png}, "not '-1'"},
         {{"frame", "--stretch", "5"}, "frame needs -o"},
-        {{"animation", "--fps", "0", "-o", gif}, "--fps must be a whole number from 1 to 100"},
-        {{"animation", "--fps", "101", "-o", gif}, "not '101'"},
+        {{"animation", "--fps", "0", "-o", gif}, "--fps must be a whole number from 1 to 50"},
+        {{"animation", "--fps", "51", "-o", gif}, "not '51'"},
         {{"points", "--set", "nope"}, "not 'nope'"},
         {{"frame", "--stretch", "5", "-o", folder / "missing/out.png"},
          "cannot write '" + folder / "missing/out.png" + "': No such file or directory"},
@@ -307,6 +309,49 @@ TEST(ExportErrorsTest, AFailedWriteLeavesNoHalfFileAndKeepsTheOldOne) {
     EXPECT_EQ(replacing.exitCode, 2);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"old.gif"});
     EXPECT_EQ(ReadBytes(folder / "old.gif"), old);
+}
+
+// The tool's own temporary file is its first output; composing starts after it.
+TEST(ExportErrorsTest, ASignalWhileComposingEndsTheToolAndKeepsTheOldFile) {
+    const std::vector<std::uint8_t> old{'o', 'l', 'd'};
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE, SIGALRM}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        const TestFolder folder;
+        export_test::WriteBytes(folder / "cycle.gif", old);
+        export_test::ToolLimits interrupted;
+        interrupted.signalOnceWriting = signalNumber;
+        interrupted.watchedFolder = folder.Path().string();
+        const ToolRun run =
+            RunTool({"animation", "--fps", "50", "-o", folder / "cycle.gif"}, interrupted);
+        EXPECT_EQ(run.signal, signalNumber) << "exit code " << run.exitCode;
+        EXPECT_EQ(folder.Entries(), std::set<std::string>{"cycle.gif"});
+        EXPECT_EQ(ReadBytes(folder / "cycle.gif"), old);
+    }
+}
+
+TEST(ExportErrorsTest, TheDisplayVariableIsReadAsTheLayerReadsIt) {
+    const TestFolder folder;
+    export_test::ToolLimits empty;
+    empty.withoutDisplay = true;
+    empty.environment = {{"TESSIVANE_DRIVER", ""}};
+    const ToolRun unset = RunTool({"frame", "--stretch", "1", "-o", folder / "a.png"}, empty);
+    EXPECT_EQ(unset.exitCode, 0) << unset.errors;
+
+    export_test::ToolLimits unknown;
+    unknown.environment = {{"TESSIVANE_DRIVER", "nope\x1b[2J"}};
+    const ToolRun refused = RunTool({"frame", "--stretch", "1", "-o", folder / "b.png"}, unknown);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.errors.find("TESSIVANE_DRIVER='nope\\x1B[2J'"), std::string::npos)
+        << refused.errors;
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"a.png"});
+}
+
+TEST(ExportErrorsTest, ControlCharactersInValuesAreShownAsCodes) {
+    const TestFolder folder;
+    const ToolRun run = RunTool({"frame", "--stretch", "5\x1b]0;owned\a\n", "-o", folder / "a"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("not '5\\x1B]0;owned\\x07\\n'"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find('\x1b'), std::string::npos);
 }
 
 TEST(ExportErrorsTest, AStandardOutputThatCannotBeWrittenIsAFailure) {

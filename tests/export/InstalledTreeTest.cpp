@@ -1,14 +1,18 @@
 // `cmake --install` into a fresh prefix gives a desktop program: both executables, the desktop
-// entry, the icon in the sizes its folders name and both man pages.
+// entry, the icon in the sizes its folders name and both man pages; and the Win32 layer for other
+// programs, which carries nothing of the project's test interface.
 #include "ExportTestFolder.h"
 #include "ToolProcess.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,17 @@ protected:
     }
 
     static fs::path Installed(const std::string& relative) { return prefix_->Path() / relative; }
+
+    // Every installed file whose name ends in `extension`.
+    static std::vector<fs::path> InstalledFiles(const std::string& extension) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(prefix_->Path())) {
+            if (entry.is_regular_file() && entry.path().extension() == extension) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
 
     static TestFolder* prefix_;
 };
@@ -93,12 +108,54 @@ TEST_F(InstalledTreeTest, TheIconHasTheSizeItsFolderNames) {
 
 TEST_F(InstalledTreeTest, BothManPagesAreInstalled) {
     for (const char* page : {"tessivane", "tessivane-export"}) {
-        std::ifstream file(Installed(std::string("share/man/man1/") + page + ".1"));
-        ASSERT_TRUE(file.is_open()) << page;
-        std::string header;
-        std::getline(file, header);
+        // Compressed, as Debian wants them; man reads them so.
+        const fs::path installed = Installed(std::string("share/man/man1/") + page + ".1.gz");
+        gzFile file = gzopen(installed.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << installed;
+        char line[256] = {};
+        const bool read = gzgets(file, line, sizeof line) != nullptr;
+        gzclose(file);
+        ASSERT_TRUE(read) << installed;
+        std::string header(line);
         EXPECT_EQ(header.rfind(".TH ", 0), 0u) << header;
         EXPECT_EQ(header.find('@'), std::string::npos) << "unconfigured: " << header;
+    }
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(InstalledTreeTest, TheLayerInstallsNoTestHeader) {
+    const std::vector<fs::path> headers = InstalledFiles(".h");
+    EXPECT_TRUE(fs::exists(Installed("include/tessivane-win32/windows.h")));
+    for (const fs::path& header : headers) {
+        SCOPED_TRACE(header.string());
+        EXPECT_NE(header.filename(), "win32_test.h");
+        EXPECT_EQ(FileText(header).find("win32test"), std::string::npos);
+    }
+}
+
+TEST_F(InstalledTreeTest, TheLayersLibrariesHoldNoTestInterface) {
+    // Each library with a symbol its listing must show, so that an empty listing cannot pass.
+    const std::map<std::string, std::string> expected{
+        {"libtessivane-win32.a", "MessageBoxA"},
+        {"libtessivane-win32-entry.a", " T main\n"},
+    };
+    const std::vector<fs::path> libraries = InstalledFiles(".a");
+    ASSERT_EQ(libraries.size(), expected.size());
+    for (const fs::path& library : libraries) {
+        SCOPED_TRACE(library.string());
+        const auto defines = expected.find(library.filename().string());
+        ASSERT_NE(defines, expected.end());
+        const ToolRun symbols = RunProgram(TESSIVANE_NM_COMMAND, {library.string()});
+        ASSERT_EQ(symbols.exitCode, 0) << symbols.errors;
+        EXPECT_NE(symbols.output.find(defines->second), std::string::npos);
+        // Mangled names keep the namespace's name whole, defined and undefined symbols alike.
+        EXPECT_EQ(symbols.output.find("win32test"), std::string::npos);
     }
 }
 

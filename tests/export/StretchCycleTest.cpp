@@ -16,21 +16,21 @@ std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
-TEST(StretchCycleTest, TenMillisecondsAFrameIsTheFrameLoopsOwnCycle) {
-    // 100 frames a second give the frame loop's passes 10 ms apart: 125 paused passes after the
-    // clamp, the 126th ends the pause, the 143rd reaches the top, and the cycle is 538 passes.
-    const std::vector<CycleFrame> frames = PlanStretchCycle(100);
-    ASSERT_EQ(frames.size(), 538u);
-    for (std::size_t i = 0; i <= 126; ++i) {
+TEST(StretchCycleTest, TwentyMillisecondsAFrameIsTheFastestCycle) {
+    // 50 frames a second give the frame loop's passes 20 ms apart: 63 paused passes after the
+    // clamp, the 64th ends the pause, the 135th reaches the top, and the cycle is 270 passes.
+    const std::vector<CycleFrame> frames = PlanStretchCycle(50);
+    ASSERT_EQ(frames.size(), 270u);
+    for (std::size_t i = 0; i <= 63; ++i) {
         ASSERT_EQ(Bits(frames[i].stretch), 0u) << "frame " << i;
     }
-    EXPECT_EQ(Bits(frames[127].stretch), 0x3F333334u);
-    EXPECT_EQ(Bits(frames[128].stretch), 0x3FB33334u);
-    EXPECT_EQ(Bits(frames[129].stretch), 0x40066667u);
-    EXPECT_EQ(Bits(frames[268].stretch), 0x42C6CCBFu);
-    EXPECT_EQ(frames[269].stretch, 100.0f);
+    EXPECT_EQ(Bits(frames[64].stretch), 0x3FB33334u);
+    EXPECT_EQ(Bits(frames[65].stretch), 0x40333334u);
+    EXPECT_EQ(Bits(frames[66].stretch), 0x40866667u);
+    EXPECT_EQ(Bits(frames[134].stretch), 0x42C6CCD6u);
+    EXPECT_EQ(frames[135].stretch, 100.0f);
     for (const CycleFrame& frame : frames) {
-        ASSERT_EQ(frame.delayCentiseconds, 1);
+        ASSERT_EQ(frame.delayCentiseconds, 2);
     }
 }
 
@@ -80,14 +80,15 @@ TEST(StretchCycleTest, EveryFrameRateGivesOneRiseOneFallAndBothPauses) {
                             [](int sum, const CycleFrame& f) { return sum + f.delayCentiseconds; });
         EXPECT_GE(total, 2 * 125 + 2 * 142);
         EXPECT_LE(total, 2 * 125 + 2 * 143 + 6 * 100 / fps + 1);
+        // No frame is shorter than browsers play as given.
         for (const CycleFrame& frame : frames) {
-            ASSERT_GE(frame.delayCentiseconds, 1);
+            ASSERT_GE(frame.delayCentiseconds, 2);
         }
     }
 }
 
 TEST(StretchCycleTest, FrameRatesOutsideTheRangeAreRefused) {
-    for (int fps : {minFramesPerSecond - 1, maxFramesPerSecond + 1, -25}) {
+    for (int fps : {minFramesPerSecond - 1, maxFramesPerSecond + 1, 100, -25}) {
         EXPECT_THROW(PlanStretchCycle(fps), std::invalid_argument) << fps;
     }
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -46,6 +47,30 @@ private:
     std::FILE* file_;
 };
 
+bool HasHiddenEntry(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().string().front() == '.') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Waits, while the child runs, for its temporary file and then sends it the signal.
+void SignalOnceWriting(pid_t child, int signalNumber, const std::string& folder) {
+    while (!HasHiddenEntry(folder)) {
+        siginfo_t ended{};
+        if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == child) {
+            ADD_FAILURE() << "the tool ended before it began writing";
+            return;
+        }
+        usleep(1000);
+    }
+    kill(child, signalNumber);
+}
+
 } // namespace
 
 std::string BuiltProgram(const std::string& name) {
@@ -77,8 +102,6 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
              STDOUT_FILENO);
         dup2(errors.Descriptor(), STDERR_FILENO);
         if (limits.fileSizeLimit > 0) {
-            // Ignored, the signal lets the write fail with EFBIG instead of killing the tool.
-            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit),
                                static_cast<rlim_t>(limits.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
@@ -88,11 +111,17 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
         }
+        for (const auto& [name, value] : limits.environment) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }
 
     int status = 0;
+    if (limits.signalOnceWriting != 0) {
+        SignalOnceWriting(child, limits.signalOnceWriting, limits.watchedFolder);
+    }
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     ToolRun run;

@@ -3,6 +3,7 @@
 #define TESSIVANE_TEST_TOOL_PROCESS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace export_test {
@@ -21,6 +22,12 @@ struct ToolLimits {
     bool withoutDisplay = false;
     // Where standard output goes instead of being collected ("/dev/full": nowhere).
     std::string outputPath;
+    // Variables set in the tool's environment, by name.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // When not 0: the signal sent to the tool once a hidden (temporary) file appears in
+    // `watchedFolder`, that is, once the tool has begun its output.
+    int signalOnceWriting = 0;
+    std::string watchedFolder;
 };
 
 // The path of a program built into the build tree's bin folder.

@@ -135,12 +135,15 @@ TEST_F(DeviceContextTest, AnObjectSelectedIntoTwoContextsStaysUntilBothLetGo) {
 }
 
 TEST_F(DeviceContextTest, StockObjectsAreNeverDeleted) {
-    const int stockIndices[] = {
-        WHITE_BRUSH, LTGRAY_BRUSH,        GRAY_BRUSH,        DKGRAY_BRUSH,
-        BLACK_BRUSH, NULL_BRUSH,          WHITE_PEN,         BLACK_PEN,
-        NULL_PEN,    OEM_FIXED_FONT,      ANSI_FIXED_FONT,   ANSI_VAR_FONT,
-        SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT,
-        DC_BRUSH,    DC_PEN};
+    const int stockIndices[] = {WHITE_BRUSH,       LTGRAY_BRUSH,
+                                GRAY_BRUSH,        DKGRAY_BRUSH,
+                                BLACK_BRUSH,       NULL_BRUSH,
+                                WHITE_PEN,         BLACK_PEN,
+                                NULL_PEN,          OEM_FIXED_FONT,
+                                ANSI_FIXED_FONT,   ANSI_VAR_FONT,
+                                SYSTEM_FONT,       DEVICE_DEFAULT_FONT,
+                                SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT,
+                                DC_BRUSH,          DC_PEN};
     for (const int index : stockIndices) {
         SCOPED_TRACE(index);
         HGDIOBJ object = GetStockObject(index);

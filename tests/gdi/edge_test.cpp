@@ -20,8 +20,7 @@ class EdgeTest : public GdiTest {};
 std::string Letters(const Canvas& canvas) {
     const std::map<int, char> letters{{COLOR_3DLIGHT, 'L'},   {COLOR_3DDKSHADOW, 'D'},
                                       {COLOR_3DHILIGHT, 'H'}, {COLOR_3DSHADOW, 'S'},
-                                      {COLOR_3DFACE, 'F'},
-                                      {COLOR_WINDOWFRAME, 'K'}};
+                                      {COLOR_3DFACE, 'F'},    {COLOR_WINDOWFRAME, 'K'}};
     std::string picture;
     for (int y = 0; y < canvas.height; ++y) {
         for (int x = 0; x < canvas.width; ++x) {
@@ -50,14 +49,10 @@ TEST_F(EdgeTest, EdgesTakeTheirColoursSideBySide) {
         std::string expected;
     };
     const EdgeCase cases[] = {
-        {"raised", EDGE_RAISED, BF_RECT,
-         Rows({"LLLLLD", "LHHHSD", "LH..SD", "LSSSSD", "DDDDDD"})},
-        {"sunken", EDGE_SUNKEN, BF_RECT,
-         Rows({"SSSSSH", "SDDDLH", "SD..LH", "SLLLLH", "HHHHHH"})},
-        {"etched", EDGE_ETCHED, BF_RECT,
-         Rows({"SSSSSH", "SHHHSH", "SH..SH", "SSSSSH", "HHHHHH"})},
-        {"bump", EDGE_BUMP, BF_RECT,
-         Rows({"LLLLLD", "LDDDLD", "LD..LD", "LLLLLD", "DDDDDD"})},
+        {"raised", EDGE_RAISED, BF_RECT, Rows({"LLLLLD", "LHHHSD", "LH..SD", "LSSSSD", "DDDDDD"})},
+        {"sunken", EDGE_SUNKEN, BF_RECT, Rows({"SSSSSH", "SDDDLH", "SD..LH", "SLLLLH", "HHHHHH"})},
+        {"etched", EDGE_ETCHED, BF_RECT, Rows({"SSSSSH", "SHHHSH", "SH..SH", "SSSSSH", "HHHHHH"})},
+        {"bump", EDGE_BUMP, BF_RECT, Rows({"LLLLLD", "LDDDLD", "LD..LD", "LLLLLD", "DDDDDD"})},
         {"raised, top and left only", EDGE_RAISED, BF_TOPLEFT,
          Rows({"LLLLLL", "LHHHHH", "LH....", "LH....", "LH...."})},
         {"outer sunken border, bottom only", BDR_SUNKENOUTER, BF_BOTTOM,

@@ -149,16 +149,16 @@ TEST_F(PenAndBrushTest, HatchesRepeatFromTheBrushOriginInTheirColours) {
     const HatchCase cases[] = {
         {HS_HORIZONTAL, Rows({"########", "........", "........", "........", "........",
                               "........", "........", "........"})},
-        {HS_VERTICAL, Rows({"#.......", "#.......", "#.......", "#.......", "#.......",
-                            "#.......", "#.......", "#......."})},
-        {HS_FDIAGONAL, Rows({"#.......", ".#......", "..#.....", "...#....", "....#...",
-                             ".....#..", "......#.", ".......#"})},
-        {HS_BDIAGONAL, Rows({".......#", "......#.", ".....#..", "....#...", "...#....",
-                             "..#.....", ".#......", "#......."})},
+        {HS_VERTICAL, Rows({"#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
+                            "#.......", "#......."})},
+        {HS_FDIAGONAL, Rows({"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..",
+                             "......#.", ".......#"})},
+        {HS_BDIAGONAL, Rows({".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....",
+                             ".#......", "#......."})},
         {HS_CROSS, Rows({"########", "#.......", "#.......", "#.......", "#.......", "#.......",
                          "#.......", "#......."})},
-        {HS_DIAGCROSS, Rows({"#......#", ".#....#.", "..#..#..", "...##...", "...##...",
-                             "..#..#..", ".#....#.", "#......#"})},
+        {HS_DIAGCROSS, Rows({"#......#", ".#....#.", "..#..#..", "...##...", "...##...", "..#..#..",
+                             ".#....#.", "#......#"})},
     };
     for (const HatchCase& hatch : cases) {
         SCOPED_TRACE(hatch.hatch);
@@ -279,15 +279,15 @@ TEST_F(PenAndBrushTest, PensAndBrushesComeFromDescriptions) {
     DeleteObject(indirect);
 
     const LOGBRUSH solid{BS_SOLID, RGB(9, 8, 7), 0};
-    HPEN geometric =
-        ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT | PS_JOIN_BEVEL, 3, &solid, 0, nullptr);
+    HPEN geometric = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT | PS_JOIN_BEVEL, 3,
+                                  &solid, 0, nullptr);
     ASSERT_NE(geometric, nullptr);
     Canvas canvas(8, 5);
     HGDIOBJ old = SelectObject(canvas.dc, geometric);
     MoveToEx(canvas.dc, 0, 2, nullptr);
     LineTo(canvas.dc, 8, 2);
-    EXPECT_EQ(canvas.Picture(0x090807), Rows({"........", "########", "########", "########",
-                                              "........"}));
+    EXPECT_EQ(canvas.Picture(0x090807),
+              Rows({"........", "########", "########", "########", "........"}));
     SelectObject(canvas.dc, old);
     DeleteObject(geometric);
     HPEN cosmetic = ExtCreatePen(PS_COSMETIC | PS_DOT, 1, &solid, 0, nullptr);
@@ -351,7 +351,8 @@ TEST_F(PenAndBrushTest, BadStylesModesAndHandlesAreRefused) {
         {"pen from no description", [] { return CreatePenIndirect(nullptr) == nullptr; },
          ERROR_INVALID_PARAMETER},
         {"pen style 9", [] { return CreatePen(9, 1, 0) == nullptr; }, ERROR_INVALID_PARAMETER},
-        {"wide cosmetic pen", [&] { return ExtCreatePen(PS_COSMETIC, 2, &solid, 0, nullptr) == nullptr; },
+        {"wide cosmetic pen",
+         [&] { return ExtCreatePen(PS_COSMETIC, 2, &solid, 0, nullptr) == nullptr; },
          ERROR_INVALID_PARAMETER},
         {"extended pen without a brush",
          [] { return ExtCreatePen(PS_GEOMETRIC, 2, nullptr, 0, nullptr) == nullptr; },
@@ -421,10 +422,14 @@ TEST_F(PenAndBrushTest, FramesInversionsAndFocusRectangles) {
     EXPECT_EQ(canvas.At(0, 0), 0x123456u);
     EXPECT_EQ(canvas.At(8, 7), 0x336699u);
     for (const auto& call : std::initializer_list<std::function<BOOL()>>{
-             [&] { return FrameRect(canvas.dc, nullptr, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))); },
+             [&] {
+                 return FrameRect(canvas.dc, nullptr,
+                                  static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             },
              [&] { return InvertRect(canvas.dc, nullptr); },
              [&] { return DrawFocusRect(canvas.dc, nullptr); }}) {
-        EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(call()); }), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+        EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(call()); }),
+                  static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     }
     EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(FrameRect(canvas.dc, &focus, nullptr)); }),
               static_cast<DWORD>(ERROR_INVALID_HANDLE));

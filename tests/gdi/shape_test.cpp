@@ -132,11 +132,11 @@ TEST_F(ShapeTest, FilledFiguresCoverExactlyTheirRegions) {
 }
 
 TEST_F(ShapeTest, EllipseOutlinesAreSymmetricClosedAndInsideTheirBox) {
-    const RECT boxes[] = {{2, 2, 30, 20}, {1, 1, 24, 24}, {3, 5, 28, 8}, {5, 1, 9, 27},
+    const RECT boxes[] = {{2, 2, 30, 20}, {1, 1, 24, 24}, {3, 5, 28, 8},   {5, 1, 9, 27},
                           {4, 4, 7, 6},   {0, 0, 31, 31}, {10, 10, 11, 11}};
     for (const RECT& box : boxes) {
-        SCOPED_TRACE(testing::Message() << box.left << "," << box.top << "," << box.right << ","
-                                        << box.bottom);
+        SCOPED_TRACE(testing::Message()
+                     << box.left << "," << box.top << "," << box.right << "," << box.bottom);
         Canvas canvas(32, 32);
         {
             Selected selected(canvas.dc, GetStockObject(BLACK_PEN), GetStockObject(NULL_BRUSH));
@@ -217,7 +217,8 @@ TEST_F(ShapeTest, LinesLeaveOutTheirEndAndMoveTheCurrentPosition) {
          Rows({".#####", ".....#", ".....#", "......"}), POINT{5, 3}},
         {"poly-polyline", [&](HDC dc) { PolyPolyline(dc, twoLines, counts, 2); },
          Rows({"#.....", "#.....", "#.....", "..####"}), POINT{0, 0}},
-        {"straight Bézier curve", [](HDC dc) {
+        {"straight Bézier curve",
+         [](HDC dc) {
              const POINT curve[] = {{0, 1}, {2, 1}, {4, 1}, {6, 1}};
              PolyBezier(dc, curve, 4);
          },
@@ -291,7 +292,8 @@ TEST_F(ShapeTest, PolygonOutlinesCloseAndFillModesDecideTheHoles) {
 
     // PolyPolygon fills its outlines together: a square inside a square is a frame.
     canvas.Fill(white);
-    const POINT squares[] = {{1, 1}, {21, 1}, {21, 21}, {1, 21}, {6, 6}, {16, 6}, {16, 16}, {6, 16}};
+    const POINT squares[] = {{1, 1}, {21, 1}, {21, 21}, {1, 21},
+                             {6, 6}, {16, 6}, {16, 16}, {6, 16}};
     const INT counts[] = {4, 4};
     Selected selected(canvas.dc, GetStockObject(NULL_PEN), GetStockObject(BLACK_BRUSH));
     ASSERT_TRUE(PolyPolygon(canvas.dc, squares, counts, 2));
@@ -373,8 +375,8 @@ TEST_F(ShapeTest, BadArgumentsAreRefused) {
          ERROR_INVALID_PARAMETER},
         {"Bézier curve to of no points", [&](HDC dc) { return PolyBezierTo(dc, points, 0); },
          ERROR_INVALID_PARAMETER},
-        {"current position into nowhere",
-         [](HDC dc) { return GetCurrentPositionEx(dc, nullptr); }, ERROR_INVALID_PARAMETER},
+        {"current position into nowhere", [](HDC dc) { return GetCurrentPositionEx(dc, nullptr); },
+         ERROR_INVALID_PARAMETER},
         {"ellipse on a pen", [&](HDC) { return Ellipse(reinterpret_cast<HDC>(pen), 0, 0, 3, 3); },
          ERROR_INVALID_HANDLE},
         {"polygon on no context", [&](HDC) { return Polygon(nullptr, points, 3); },

@@ -31,8 +31,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tessivane-headers.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
 
 failed=0
-# The test interface is not for programs and is left out.
-headers=$(cd "$include_dir" && find . -name '*.h' ! -name win32_test.h | sed 's|^\./||' | sort)
+headers=$(cd "$include_dir" && find . -name '*.h' | sed 's|^\./||' | sort)
 for header in $headers; do
     printf '#include <%s>\ntypedef int translation_unit_is_not_empty;\n' "$header" >"$work/unit"
     # shellcheck disable=SC2086 # the flags are a list of words

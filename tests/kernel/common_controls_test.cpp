@@ -54,8 +54,9 @@ TEST(CommonControlsDeathTest, WithoutADisplayTheStartFailsAndSaysWhy) {
         const BOOL started = InitCommonControlsEx(&init);
         std::exit(!started && GetLastError() != 0 ? 3 : 0);
     };
-    EXPECT_EXIT(startWithoutDisplay(), ::testing::ExitedWithCode(3),
-                "unknown display driver TESSIVANE_DRIVER=no-such-driver \\(use headless or gtk\\)");
+    EXPECT_EXIT(
+        startWithoutDisplay(), ::testing::ExitedWithCode(3),
+        "unknown display driver TESSIVANE_DRIVER='no-such-driver' \\(use headless or gtk\\)");
 }
 
 } // namespace

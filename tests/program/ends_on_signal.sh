@@ -5,7 +5,9 @@ set -u
 program=$1
 signal=$2
 
-"$program" &
+# A background job of a script starts with SIGINT ignored, and the program rightly leaves an
+# ignored signal alone; started with the default action, it is the program run from a terminal.
+env --default-signal=INT "$program" &
 pid=$!
 sleep 1
 if ! kill -0 "$pid" 2>/dev/null; then

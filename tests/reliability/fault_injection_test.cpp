@@ -102,6 +102,8 @@ struct EarlyFailure {
     Fault call;
     DWORD error;
     std::vector<int> reportedLines;
+    // The demo's own report of its canvas, in the same box as the framework's.
+    bool canvasReported = false;
 };
 
 // Before the frame loop: the framework cannot start, no window can be made, or no canvas.
@@ -114,7 +116,7 @@ TEST_F(FaultInjectionTest, FailuresBeforeTheLoopEndWithMinusOneAndShowNoWindow) 
           EarlyFailure{"common controls", Fault::InitCommonControlsEx, ERROR_INVALID_FUNCTION, {}},
           EarlyFailure{
               "window", Fault::CreateWindowExA, ERROR_NOT_ENOUGH_MEMORY, {windowCreationLine}},
-          EarlyFailure{"canvas", Fault::CreateDIBSection, ERROR_NOT_ENOUGH_MEMORY, {}}}) {
+          EarlyFailure{"canvas", Fault::CreateDIBSection, ERROR_NOT_ENOUGH_MEMORY, {}, true}}) {
         SCOPED_TRACE(failure.name);
         TearDown();
         SetUp();
@@ -124,7 +126,18 @@ TEST_F(FaultInjectionTest, FailuresBeforeTheLoopEndWithMinusOneAndShowNoWindow) 
         // No pass ran and no window was ever shown, so none was active when a box came up.
         EXPECT_EQ(run.PassesBegun(), 0);
         EXPECT_EQ(run.Window(), nullptr);
-        ExpectErrorBoxes(failure.error, failure.reportedLines, nullptr);
+        if (failure.canvasReported) {
+            const auto boxes = win32test::MessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].caption, errorCaption);
+            EXPECT_EQ(boxes[0].text.rfind("The Win32 error\n" + SystemText(failure.error), 0), 0u)
+                << boxes[0].text;
+            EXPECT_NE(boxes[0].text.find("Occured in file\nSamplingDemoRun.cpp\nLine "),
+                      std::string::npos)
+                << boxes[0].text;
+        } else {
+            ExpectErrorBoxes(failure.error, failure.reportedLines, nullptr);
+        }
         ExpectNothingLeftAlive();
     }
 }

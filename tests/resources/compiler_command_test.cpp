@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -17,10 +18,12 @@ struct CompilerRun {
     std::string errors;
 };
 
-CompilerRun RunCompiler(const ScratchDirectory& scratch, const std::string& arguments) {
+// `limits` are shell commands run before the compiler, in its own process only.
+CompilerRun RunCompiler(const ScratchDirectory& scratch, const std::string& arguments,
+                        const std::string& limits = "") {
     const auto errors = scratch.Path() / "stderr.txt";
-    const std::string command = std::string("'") + TESSIVANE_RC_COMMAND + "' " + arguments +
-                                " 2> '" + errors.string() + "'";
+    const std::string command = "(" + limits + "exec '" + TESSIVANE_RC_COMMAND + "' " + arguments +
+                                ") 2> '" + errors.string() + "'";
     const int result = std::system(command.c_str());
     std::ifstream stream(errors);
     std::stringstream text;
@@ -67,9 +70,73 @@ TEST(CompilerCommand, FaultExitsWithOneAndKeepsOldOutput) {
     EXPECT_EQ(Read(output), "previous");
 }
 
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// Outputs that would destroy an input, and outputs that cannot be written: the run fails, every
+// file is as it was and no temporary file is left.
+TEST(CompilerCommand, RefusedOutputsChangeNothing) {
+    ScratchDirectory scratch;
+    const std::string script =
+        "#include \"ids.h\"\nSTRINGTABLE { ID \"" + std::string(2000, 'a') + "\" }\n";
+    const std::string header = "#define ID 1\n";
+    struct Case {
+        const char* name;
+        std::string arguments; // where the folder's script.rc, ids.h and table.cpp are named
+        const char* reason;
+    };
+    const auto folder = scratch.Path() / "case";
+    const auto rc = Quoted(folder / "script.rc");
+    const auto table = Quoted(folder / "table.cpp");
+    const Case cases[] = {
+        {"table over the script", "-o " + rc + " " + rc, "it is the input"},
+        {"depfile over the script", "-o " + table + " --depfile " + rc + " " + rc,
+         "it is the input"},
+        {"table over an included header", "-o " + Quoted(folder / "ids.h") + " " + rc,
+         "it is the input"},
+        {"table through a link to the script", "-o " + Quoted(folder / "link.rc") + " " + rc,
+         "it is the input"},
+        {"table and depfile the same", "-o " + table + " --depfile " + table + " " + rc,
+         "named as the table and the depfile"},
+        {"table is a folder", "-o " + Quoted(folder / "sub") + " " + rc, "it is a folder"},
+        {"depfile cannot be written",
+         "-o " + table + " --depfile " + Quoted(folder / "missing/table.d") + " " + rc,
+         "No such file or directory"},
+        {"script is a folder", "-o " + table + " " + Quoted(folder / "sub"), "it is a folder"},
+        {"size limit", "-o " + table + " " + rc, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        scratch.Write("case/script.rc", script);
+        scratch.Write("case/ids.h", header);
+        scratch.Write("case/table.cpp", "previous");
+        std::filesystem::create_directory(folder / "sub");
+        std::filesystem::create_symlink("script.rc", folder / "link.rc");
+        // The table is larger than the limit of 2 blocks of 512 bytes.
+        const std::string limit = std::string(c.name) == "size limit" ? "ulimit -f 2; " : "";
+        const CompilerRun run = RunCompiler(scratch, c.arguments, limit);
+        EXPECT_EQ(run.status, 1) << run.errors;
+        EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+        EXPECT_EQ(Read(folder / "script.rc"), script);
+        EXPECT_EQ(Read(folder / "ids.h"), header);
+        EXPECT_EQ(Read(folder / "table.cpp"), "previous");
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(names,
+                  (std::set<std::string>{"ids.h", "link.rc", "script.rc", "sub", "table.cpp"}));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "sub"));
+    }
+}
+
 TEST(CompilerCommand, WrongCommandLineExitsWithTwo) {
     ScratchDirectory scratch;
-    for (const char* arguments : {"", "only.rc", "-o out.cpp", "-o out.cpp a.rc b.rc", "--bogus"}) {
+    for (const char* arguments :
+         {"", "only.rc", "-o out.cpp", "-o out.cpp a.rc b.rc", "--bogus",
+          "-o out.cpp -o other.cpp a.rc", "-o out.cpp --depfile a.d --depfile b.d a.rc"}) {
         SCOPED_TRACE(arguments);
         const CompilerRun run = RunCompiler(scratch, arguments);
         EXPECT_EQ(run.status, 2);

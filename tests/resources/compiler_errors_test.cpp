@@ -1,4 +1,5 @@
 // Broken scripts: each fails with the place of the fault and a message saying what is wrong.
+#include "input_file.h"
 #include "resource_compiler.h"
 #include "scratch_directory.h"
 
@@ -51,6 +52,33 @@ void PrintTo(const BrokenScript& broken, std::ostream* out) {
 }
 
 const std::string kMenuHead = "1 MENU\nBEGIN\n";
+
+// `count` copies of `text`, one after the other.
+std::string Repeated(const std::string& text, std::size_t count) {
+    std::string all;
+    for (std::size_t i = 0; i < count; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// Popups inside popups, each on a line of its own, the innermost on line `depth` + 2.
+std::string NestedPopups(std::size_t depth) {
+    return kMenuHead + Repeated("POPUP \"p\"\n{\n", depth) + Repeated("}\n", depth) + "END\n";
+}
+
+// A, A1 ... An: each macro is the next one, the last a number.
+std::string DefineChain(std::size_t length) {
+    std::string chain;
+    for (std::size_t i = 0; i < length; ++i) {
+        chain += "#define M" + std::to_string(i) + " M" + std::to_string(i + 1) + "\n";
+    }
+    return chain + "#define M" + std::to_string(length) + " 1\n" + kMenuHead +
+           "MENUITEM \"a\", M0\nEND\n";
+}
+
+// Far past the compiler's limit, and far enough that unlimited recursion would exhaust the stack.
+constexpr std::size_t kDeepNesting = 50000;
 
 const BrokenScript kBrokenScripts[] = {
     // Tokens.
@@ -107,7 +135,7 @@ const BrokenScript kBrokenScripts[] = {
      {},
      "script.rc",
      1,
-     "unknown system header <stdio.h>"},
+     "cannot find include file <stdio.h>"},
     {"IfIsNotSupported", "#if 1\n#endif\n", {}, "script.rc", 1, "#if is not supported"},
     {"ElseWithoutIfdef", "\n\n#else\n", {}, "script.rc", 3, "#else without #ifdef"},
     {"EndifInHeaderClosesNothing",
@@ -316,6 +344,54 @@ const BrokenScript kBrokenScripts[] = {
      "holds no images"},
 };
 
+// Nesting deeper than the compiler reads, and options whose argument is missing.
+const BrokenScript kDeepAndIncompleteScripts[] = {
+    {"PopupsNestedTooDeep", NestedPopups(25000), {}, "script.rc", 3 + 2 * 255, "nested too deep"},
+    {"DefineChainTooLong",
+     DefineChain(kDeepNesting),
+     {},
+     "script.rc",
+     static_cast<int>(kDeepNesting) + 4,
+     "macro expansion nested too deep"},
+    {"ParenthesesTooDeep",
+     kMenuHead + "MENUITEM \"a\", " + Repeated("(", kDeepNesting) + "1" +
+         Repeated(")", kDeepNesting) + "\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "expression nested too deep"},
+    {"ComplementsTooDeep",
+     kMenuHead + "MENUITEM \"a\",\n" + Repeated("~", 2 * kDeepNesting) + "1\nEND\n",
+     {},
+     "script.rc",
+     4,
+     "expression nested too deep"},
+    {"FontWithoutSize",
+     "1 DIALOG 0, 0, 10, 10\nFONT\nBEGIN\nEND\n",
+     {},
+     "script.rc",
+     3,
+     "FONT needs a font size, found 'BEGIN'"},
+    {"StyleWithoutValue",
+     "1 DIALOG 0, 0, 10, 10\nSTYLE\n{\n}\n",
+     {},
+     "script.rc",
+     3,
+     "STYLE needs a style"},
+    {"CarriageReturnLineEnds",
+     "1 MENU\rBEGIN\r\rMENUITEM \"a\", NOPE\rEND\r",
+     {},
+     "script.rc",
+     4,
+     "undefined symbol 'NOPE'"},
+    {"MixedLineEnds",
+     "1 MENU\r\nBEGIN\r\n\rMENUITEM \"a\",\\\r\nNOPE\nEND\n",
+     {},
+     "script.rc",
+     5,
+     "undefined symbol 'NOPE'"},
+};
+
 class BrokenScriptTest : public ::testing::TestWithParam<BrokenScript> {};
 
 TEST_P(BrokenScriptTest, FailsWithPlaceAndReason) {
@@ -341,10 +417,32 @@ TEST_P(BrokenScriptTest, FailsWithPlaceAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(Compiler, BrokenScriptTest, ::testing::ValuesIn(kBrokenScripts),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(DeepOrIncomplete, BrokenScriptTest,
+                         ::testing::ValuesIn(kDeepAndIncompleteScripts),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(CompilerErrors, MissingScriptIsReported) {
+TEST(CompilerErrors, MissingOrUnreadableScriptIsReported) {
     ScratchDirectory scratch;
     EXPECT_THROW(rc::CompileScript(scratch.Path() / "absent.rc", {}), rc::CompileError);
+    try {
+        rc::CompileScript(scratch.Path(), {});
+        ADD_FAILURE() << "a folder compiled as a script";
+    } catch (const rc::CompileError& error) {
+        EXPECT_NE(std::string(error.what()).find("it is a folder"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(CompilerErrors, InputsLargerThanTheBoundAreRefused) {
+    ScratchDirectory scratch;
+    const auto script = scratch.Write("big.rc", std::string(rc::kLargestInputFile + 1, ' '));
+    try {
+        rc::CompileScript(script, {});
+        ADD_FAILURE() << "an oversized script compiled";
+    } catch (const rc::CompileError& error) {
+        EXPECT_NE(std::string(error.what()).find("it is larger than"), std::string::npos)
+            << error.what();
+    }
 }
 
 } // namespace

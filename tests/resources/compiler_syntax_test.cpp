@@ -1,4 +1,5 @@
 // What the compiler accepts: the forms of the resource statements, and what each becomes.
+#include "nesting_depth.h"
 #include "resource_compiler.h"
 #include "scratch_directory.h"
 
@@ -179,6 +180,47 @@ LOOP_A MENU BEGIN END
     EXPECT_EQ(script.menus[0].items[0].id, 1);
     // A macro that leads back to itself stops there, as in C.
     EXPECT_EQ(script.menus[1].name, rc::NameOrOrdinal::Text("LOOP_A"));
+}
+
+TEST(CompilerSyntax, AngleIncludesAreSearchedInTheIncludeDirectoriesOnly) {
+    ScratchDirectory scratch;
+    scratch.Write("inc/ids.h", "#define FROM_DIRECTORY 7\n");
+    // Beside the script, where only a quoted include looks.
+    scratch.Write("ids.h", "#define FROM_BESIDE 8\n");
+    const auto script =
+        scratch.Write("script.rc", "#include <ids.h>\nSTRINGTABLE { FROM_DIRECTORY \"a\" }\n");
+    const rc::CompiledScript compiled = rc::CompileScript(script, {scratch.Path() / "inc"});
+    ASSERT_EQ(compiled.resources.strings.size(), 1u);
+    EXPECT_EQ(compiled.resources.strings[0].id, 7);
+    EXPECT_EQ(compiled.inputs.back(), scratch.Path() / "inc" / "ids.h");
+    EXPECT_THROW(rc::CompileScript(script, {}), rc::CompileError);
+}
+
+TEST(CompilerSyntax, NestingUpToTheLimitCompiles) {
+    // The menu is one level, each popup one more.
+    const std::size_t popups = rc::kMaximumNestingDepth - 1;
+    std::string menu = "1 MENU BEGIN ";
+    for (std::size_t i = 0; i < popups; ++i) {
+        menu += "POPUP \"p\" BEGIN ";
+    }
+    menu += "MENUITEM \"a\", 1 ";
+    for (std::size_t i = 0; i < popups; ++i) {
+        menu += "END ";
+    }
+    // The operand is one level, each '~' and each '(' one more.
+    const std::size_t complements = (rc::kMaximumNestingDepth - 1) / 2;
+    std::string expression;
+    for (std::size_t i = 0; i < complements; ++i) {
+        expression += "~(";
+    }
+    expression += "0";
+    for (std::size_t i = 0; i < complements; ++i) {
+        expression += ")";
+    }
+    const auto script = Compile(menu + "END\nSTRINGTABLE { " + expression + " & 0xFF \"a\" }\n");
+    ASSERT_EQ(script.menus.size(), 1u);
+    ASSERT_EQ(script.strings.size(), 1u);
+    EXPECT_EQ(script.strings[0].id, complements % 2 == 0 ? 0 : 0xFF);
 }
 
 TEST(CompilerSyntax, DialogDefaultsAndControlStyles) {

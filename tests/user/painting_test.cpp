@@ -117,16 +117,21 @@ TEST_F(PaintingTest, UpdateRegionGrowsToTheBoundingRectangleWithinTheClient) {
     EXPECT_TRUE((UpdateRectOf(window) == RECT{0, 0, 40, 30}));
 }
 
-TEST_F(PaintingTest, ValidationRemovesWhatARectangleCanRemove) {
+TEST_F(PaintingTest, ValidationRemovesExactlyTheRectangle) {
     const HWND window = CreateShownWindow();
     InvalidateRect(window, nullptr, FALSE);
     const RECT topBand{0, 0, 40, 10};
     ValidateRect(window, &topBand);
     EXPECT_TRUE((UpdateRectOf(window) == RECT{0, 10, 40, 30}));
-    // A hole in the middle cannot be cut from one rectangle: nothing is lost.
+    // A hole in the middle leaves the bounding rectangle as it was, and the region holed.
     const RECT hole{10, 15, 20, 20};
     ValidateRect(window, &hole);
     EXPECT_TRUE((UpdateRectOf(window) == RECT{0, 10, 40, 30}));
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(window, region, FALSE), COMPLEXREGION);
+    EXPECT_FALSE(PtInRegion(region, 15, 17));
+    EXPECT_TRUE(PtInRegion(region, 5, 17));
+    DeleteObject(region);
     ValidateRect(window, nullptr);
     EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
 }

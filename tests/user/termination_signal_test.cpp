@@ -71,4 +71,21 @@ TEST_F(TerminationSignalTest, SecondSignalEndsTheProcessAtOnce) {
         ::testing::KilledBySignal(SIGTERM), "");
 }
 
+TEST_F(TerminationSignalTest, SignalsTheProgramHandlesOrIgnoresStayItsOwn) {
+    EXPECT_EXIT(
+        {
+            std::signal(SIGINT, [](int) { std::_Exit(7); });
+            std::signal(SIGTERM, SIG_IGN);
+            CreateRecordingWindow();
+            raise(SIGTERM);
+            MSG message{};
+            if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                std::_Exit(1); // the ignored signal became a close request
+            }
+            raise(SIGINT);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
 } // namespace

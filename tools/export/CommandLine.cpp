@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "StretchAnimation.h"
+#include "PrintableText.h"
 #include "StretchCycle.h"
 
 #include <array>
@@ -12,6 +13,8 @@
 namespace tessivane_export {
 
 namespace {
+
+using tessivane_tools::Printable;
 
 constexpr std::array<const char*, 4> pointSetNames{"hammersley", "stratified", "random", "ordered"};
 
@@ -52,7 +55,9 @@ Writes one full cycle of the stretch animation, from one stop at the square plot
 next, as a GIF that loops for ever. Each frame is 1000/N ms of animation time.
 
   -o, --output FILE the animation to write; it appears only once it is complete
-  --fps N           frames a second, a whole number from 1 to 100 (default 25)
+  --fps N           frames a second, a whole number from 1 to 50 (default 25); a GIF
+                    times its frames in hundredths of a second, and faster ones are
+                    played slower than asked
   -h, --help        show this help
 A progress line is shown while frames are composed, when standard error is a terminal.
 )";
@@ -82,7 +87,7 @@ std::vector<Option> SplitOptions(const std::vector<std::string>& arguments,
             return options;
         }
         if (argument.size() < 2 || argument[0] != '-') {
-            throw UsageError("unexpected argument '" + argument + "'", command);
+            throw UsageError("unexpected argument '" + Printable(argument) + "'", command);
         }
 
         std::string_view given = argument;
@@ -107,7 +112,7 @@ std::vector<Option> SplitOptions(const std::vector<std::string>& arguments,
             }
         }
         if (found == nullptr) {
-            throw UsageError("unknown option '" + argument + "'", command);
+            throw UsageError("unknown option '" + Printable(argument) + "'", command);
         }
 
         Option option{std::string(found->longName), {}};
@@ -145,18 +150,20 @@ PointSetId ParseSet(const std::string& value) {
             return static_cast<PointSetId>(i);
         }
     }
-    throw UsageError("--set must be hammersley, stratified, random or ordered, not '" + value + "'",
+    throw UsageError("--set must be hammersley, stratified, random or ordered, not '" +
+                         Printable(value) + "'",
                      "points");
 }
 
 PointsFormat ParseFormat(const std::string& value) {
-    if (value == "text") {
+    const std::string lowered = Lowered(value);
+    if (lowered == "text") {
         return PointsFormat::Text;
     }
-    if (value == "csv") {
+    if (lowered == "csv") {
         return PointsFormat::Csv;
     }
-    throw UsageError("--format must be text or csv, not '" + value + "'", "points");
+    throw UsageError("--format must be text or csv, not '" + Printable(value) + "'", "points");
 }
 
 float ParseStretch(const std::string& value) {
@@ -166,7 +173,8 @@ float ParseStretch(const std::string& value) {
     const bool number = !value.empty() && error == std::errc() && stop == end;
     if (!number || !std::isfinite(stretch) || stretch < static_cast<double>(stretchLowerEnd) ||
         stretch > static_cast<double>(stretchUpperEnd)) {
-        throw UsageError("--stretch must be a number from 0 to 100, not '" + value + "'", "frame");
+        throw UsageError("--stretch must be a number from 0 to 100, not '" + Printable(value) + "'",
+                         "frame");
     }
     // The demo keeps its stretch in a float.
     return static_cast<float>(stretch);
@@ -178,7 +186,9 @@ int ParseFramesPerSecond(const std::string& value) {
     const auto [stop, error] = std::from_chars(value.data(), end, framesPerSecond);
     const bool number = !value.empty() && error == std::errc() && stop == end;
     if (!number || framesPerSecond < minFramesPerSecond || framesPerSecond > maxFramesPerSecond) {
-        throw UsageError("--fps must be a whole number from 1 to 100, not '" + value + "'",
+        throw UsageError("--fps must be a whole number from " + std::to_string(minFramesPerSecond) +
+                             " to " + std::to_string(maxFramesPerSecond) + ", not '" +
+                             Printable(value) + "'",
                          "animation");
     }
     return framesPerSecond;
@@ -275,7 +285,7 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
     if (command == "animation") {
         return ParseAnimation(arguments);
     }
-    throw UsageError("unknown command '" + command + "'", "");
+    throw UsageError("unknown command '" + Printable(command) + "'", "");
 }
 
 const char* PointSetName(PointSetId set) {

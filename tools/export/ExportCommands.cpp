@@ -20,6 +20,9 @@ namespace tessivane_export {
 
 namespace {
 
+using tessivane_tools::AtomicFile;
+using tessivane_tools::OutputError;
+
 constexpr const char* toolName = "tessivane-export";
 
 // Writes everything to standard output and makes sure it got there.

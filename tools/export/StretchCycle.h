@@ -8,10 +8,10 @@
 
 namespace tessivane_export {
 
-// At most 100 frames a second every frame lasts at least one hundredth of a second, the unit in
-// which a GIF counts its delays.
+// A GIF counts its delays in hundredths of a second, and browsers play a delay under two
+// hundredths as a tenth; so a frame lasts at least 20 ms, at most 50 frames a second.
 inline constexpr int minFramesPerSecond = 1;
-inline constexpr int maxFramesPerSecond = 100;
+inline constexpr int maxFramesPerSecond = 50;
 
 struct CycleFrame {
     float stretch;                   // the stretch the frame shows
@@ -20,7 +20,8 @@ struct CycleFrame {
 
 // Each pass of the animation is given 1000 / framesPerSecond ms of counted time; the readings are
 // whole milliseconds, so they run k * 1000 / framesPerSecond rounded down and the average step is
-// exact. Delays are the readings rounded to hundredths, so that they add up to the cycle's length.
+// exact. Delays are the readings rounded to hundredths, the rounding carried from one frame to the
+// next, so that they add up to the cycle's length to the hundredth.
 // Never empty: the first pass always clamps at 0. framesPerSecond must lie in
 // [minFramesPerSecond, maxFramesPerSecond]; otherwise std::invalid_argument is thrown.
 std::vector<CycleFrame> PlanStretchCycle(int framesPerSecond);

@@ -1,7 +1,6 @@
 #include "icon_file.h"
 
-#include <fstream>
-#include <iterator>
+#include "input_file.h"
 
 namespace rc {
 namespace {
@@ -52,15 +51,8 @@ void CheckIconFile(const std::vector<unsigned char>& bytes, const std::string& f
 
 std::vector<unsigned char> ReadIconFile(const std::filesystem::path& file,
                                         const SourceLocation& where) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw CompileError(where, "cannot open icon file '" + file.string() + "'");
-    }
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream),
-                                     std::istreambuf_iterator<char>()};
-    if (stream.bad()) {
-        throw CompileError(where, "cannot read icon file '" + file.string() + "'");
-    }
+    const std::string content = ReadInputFile(file, "icon file", where);
+    std::vector<unsigned char> bytes(content.begin(), content.end());
     CheckIconFile(bytes, file.filename().string(), where);
     return bytes;
 }

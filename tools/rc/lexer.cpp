@@ -97,11 +97,11 @@ private:
                 ++pos;
                 atLineStart = true;
                 spaceBefore = true;
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            } else if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
                 ++pos;
                 spaceBefore = true;
-            } else if (c == '\\' && (At(1) == '\n' || (At(1) == '\r' && At(2) == '\n'))) {
-                pos += At(1) == '\n' ? 2 : 3;
+            } else if (c == '\\' && At(1) == '\n') {
+                pos += 2;
                 ++line;
                 spaceBefore = true;
             } else if (c == '/' && At(1) == '/') {
@@ -357,10 +357,25 @@ private:
     }
 };
 
+// Lines may end in LF, CR LF or a lone CR (old Mac editors); the lexer counts LFs only.
+std::string WithNewlineLineEnds(std::string_view text) {
+    std::string unified;
+    unified.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            unified += text[i];
+        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+            unified += '\n';
+        }
+    }
+    return unified;
+}
+
 } // namespace
 
 std::vector<Token> Tokenize(std::string_view text, const std::string& fileName) {
-    return Lexer(text, fileName).Run();
+    const std::string unified = WithNewlineLineEnds(text);
+    return Lexer(unified, fileName).Run();
 }
 
 } // namespace rc

@@ -5,19 +5,24 @@
 //
 // Errors go to stderr as "file:line: error: message"; the exit status is then 1 (2 for a wrong
 // command line) and the output files are left as they were.
+#include "AtomicFile.h"
+#include "PrintableText.h"
+#include "TemporaryFileCleanup.h"
 #include "dependency_file.h"
 #include "resource_compiler.h"
 #include "table_writer.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
+
+using tessivane_tools::Printable;
 
 constexpr int kCompileFailed = 1;
 constexpr int kUsageError = 2;
@@ -43,14 +48,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             options.includeDirectories.emplace_back(argv[++i]);
         } else if (argument.size() > 2 && argument.compare(0, 2, "-I") == 0) {
             options.includeDirectories.emplace_back(argument.substr(2));
-        } else if (argument == "-o" && hasValue) {
+        } else if (argument == "-o" && hasValue && options.output.empty()) {
             options.output = argv[++i];
-        } else if (argument == "--depfile" && hasValue) {
+        } else if (argument == "--depfile" && hasValue && !options.dependencyFile) {
             options.dependencyFile = argv[++i];
         } else if (!argument.empty() && argument[0] != '-' && options.script.empty()) {
             options.script = argument;
         } else {
-            std::cerr << "tessivane-rc: unexpected argument '" << argument << "'\n";
+            std::cerr << "tessivane-rc: unexpected argument '" << Printable(argument) << "'\n";
             return std::nullopt;
         }
     }
@@ -60,41 +65,67 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
     return options;
 }
 
-// Writes beside the target and renames, so that a failed write never leaves half a file.
-void WriteFileAtomically(const std::filesystem::path& file, const std::string& content) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << content;
-        stream.close();
-        if (!stream) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("cannot write '" + file.string() + "'");
+// The same file whatever the path says: symbolic links and hard links lead to one inode.
+bool SameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
+    struct stat a {};
+    struct stat b {};
+    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// An output that is one of the inputs would destroy what it was made from.
+void RefuseOutputsThatAreInputs(const std::vector<std::filesystem::path>& outputs,
+                                const std::vector<std::filesystem::path>& inputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (const auto& input : inputs) {
+            if (SameFile(outputs[i], input)) {
+                throw std::runtime_error("cannot write '" + Printable(outputs[i].string()) +
+                                         "': it is the input '" + Printable(input.string()) + "'");
+            }
+        }
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (outputs[i] == outputs[j] || SameFile(outputs[i], outputs[j])) {
+                throw std::runtime_error("cannot write '" + Printable(outputs[i].string()) +
+                                         "' twice: it is named as the table and the depfile");
+            }
         }
     }
-    std::filesystem::rename(temporary, file);
+}
+
+void Compile(const Options& options) {
+    const rc::CompiledScript compiled =
+        rc::CompileScript(options.script, options.includeDirectories);
+    std::vector<std::filesystem::path> outputs{options.output};
+    if (options.dependencyFile) {
+        outputs.push_back(*options.dependencyFile);
+    }
+    RefuseOutputsThatAreInputs(outputs, compiled.inputs);
+
+    // Every output is written in full before any replaces its old file.
+    tessivane_tools::AtomicFile table(options.output.string());
+    table.Write(rc::WriteResourceTable(compiled.resources, options.script.filename().string()));
+    std::optional<tessivane_tools::AtomicFile> dependencies;
+    if (options.dependencyFile) {
+        dependencies.emplace(options.dependencyFile->string());
+        dependencies->Write(rc::DependencyRule(options.output, compiled.inputs));
+    }
+    table.Commit();
+    if (dependencies) {
+        dependencies->Commit();
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    tessivane_tools::HandleSignalsForTemporaryFiles();
     const std::optional<Options> options = ParseCommandLine(argc, argv);
     if (!options) {
         PrintUsage();
         return kUsageError;
     }
     try {
-        const rc::CompiledScript compiled =
-            rc::CompileScript(options->script, options->includeDirectories);
-        WriteFileAtomically(
-            options->output,
-            rc::WriteResourceTable(compiled.resources, options->script.filename().string()));
-        if (options->dependencyFile) {
-            WriteFileAtomically(*options->dependencyFile,
-                                rc::DependencyRule(options->output, compiled.inputs));
-        }
+        Compile(*options);
     } catch (const rc::CompileError& error) {
         std::cerr << error.what() << "\n";
         return kCompileFailed;

@@ -1,28 +1,12 @@
 #include "preprocessor.h"
 
+#include "input_file.h"
 #include "lexer.h"
+#include "nesting_depth.h"
 #include "system_headers.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace rc {
 namespace {
-
-constexpr int kMaximumIncludeDepth = 32;
-
-std::string ReadWholeFile(const std::filesystem::path& file, const SourceLocation& requestedAt) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw CompileError(requestedAt, "cannot open '" + file.string() + "'");
-    }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (stream.bad()) {
-        throw CompileError(requestedAt, "cannot read '" + file.string() + "'");
-    }
-    return content.str();
-}
 
 void ThrowIfInvalid(const Token& token) {
     if (token.kind == TokenKind::Invalid) {
@@ -54,7 +38,8 @@ bool Preprocessor::Active() const {
 
 void Preprocessor::ProcessFile(const std::filesystem::path& file,
                                const SourceLocation& includedFrom) {
-    const std::string text = ReadWholeFile(file, includedFrom);
+    const std::string text =
+        ReadInputFile(file, includeDepth == 0 ? "script" : "include file", includedFrom);
     filesRead.push_back(file);
     const std::vector<Token> tokens = Tokenize(text, file.string());
 
@@ -163,10 +148,7 @@ void Preprocessor::Include(const std::vector<Token>& line, const std::filesystem
     }
     ExpectNothingAfter(line, 2);
     const Token& header = line[1];
-    if (!header.quotedHeader) {
-        if (!IsSystemHeader(header.text)) {
-            throw CompileError(header.where, "unknown system header <" + header.text + ">");
-        }
+    if (!header.quotedHeader && IsSystemHeader(header.text)) {
         for (const SystemSymbol& symbol : SystemHeaderSymbols()) {
             Token value;
             value.kind = TokenKind::Number;
@@ -181,7 +163,11 @@ void Preprocessor::Include(const std::vector<Token>& line, const std::filesystem
                                              std::to_string(kMaximumIncludeDepth) +
                                              " deep; does a file include itself?");
     }
-    std::vector<std::filesystem::path> candidates{file.parent_path() / header.text};
+    // "file" is looked for beside the including file first; <file> only in the directories.
+    std::vector<std::filesystem::path> candidates;
+    if (header.quotedHeader) {
+        candidates.push_back(file.parent_path() / header.text);
+    }
     for (const auto& directory : includeDirectories) {
         candidates.push_back(directory / header.text);
     }
@@ -194,7 +180,9 @@ void Preprocessor::Include(const std::vector<Token>& line, const std::filesystem
             return;
         }
     }
-    throw CompileError(header.where, "cannot find include file \"" + header.text + "\"");
+    const std::string named =
+        header.quotedHeader ? "\"" + header.text + "\"" : "<" + header.text + ">";
+    throw CompileError(header.where, "cannot find include file " + named);
 }
 
 void Preprocessor::Define(const std::vector<Token>& line) {
@@ -212,6 +200,7 @@ void Preprocessor::Emit(const Token& token, std::set<std::string>& expanding) {
     if (token.kind == TokenKind::Identifier) {
         const auto macro = macros.find(token.text);
         if (macro != macros.end() && expanding.count(token.text) == 0) {
+            const NestingLevel level(expansionDepth, token.where, "macro expansion");
             expanding.insert(token.text);
             for (Token replacement : macro->second) {
                 replacement.where = token.where;

@@ -1,5 +1,6 @@
 // The C preprocessor subset of resource scripts: #include "file" (searched next to the including
-// file, then in the include directories) and #include <system header>, object-like #define and
+// file, then in the include directories) and #include <file> (a system header the compiler knows,
+// else searched in the include directories), object-like #define and
 // #undef, #ifdef, #ifndef, #else and #endif; #pragma is ignored. The result is the script's
 // tokens with every directive removed and every macro expanded.
 #ifndef TESSIVANE_RC_PREPROCESSOR_H
@@ -38,6 +39,8 @@ private:
     std::vector<Token> output;
     std::vector<Conditional> conditionals;
     int includeDepth = 0;
+    // Macros being expanded, each inside the one before.
+    int expansionDepth = 0;
 
     void ProcessFile(const std::filesystem::path& file, const SourceLocation& includedFrom);
     void DirectiveLine(const std::vector<Token>& line, const std::filesystem::path& file,

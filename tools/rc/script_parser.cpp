@@ -1,5 +1,7 @@
 #include "script_parser.h"
 
+#include "nesting_depth.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -143,6 +145,14 @@ bool ScriptParser::AcceptEnd(const SourceLocation& opened, const std::string& bl
     return AcceptWord("END") || AcceptPunctuator('}');
 }
 
+void ScriptParser::ExpectArgument(std::string_view keyword, const std::string& argument) {
+    if (AtEnd() || Peek().IsPunctuator('{') || PeekWord("BEGIN")) {
+        throw CompileError(Here(),
+                           std::string(keyword) + " needs " + argument + ", found " +
+                               (AtEnd() ? std::string("the end of file") : Describe(Peek())));
+    }
+}
+
 void ScriptParser::SkipMemoryOptions() {
     while (!AtEnd() && Peek().kind == TokenKind::Identifier &&
            std::any_of(kMemoryOptions.begin(), kMemoryOptions.end(),
@@ -248,6 +258,7 @@ std::uint32_t ScriptParser::ParseAdditive() {
 }
 
 std::uint32_t ScriptParser::ParseUnary() {
+    const NestingLevel level(expressionDepth, Here(), "expression");
     const Token& token = Next("a number");
     if (token.IsPunctuator('-')) {
         return 0u - ParseUnary();
@@ -320,6 +331,7 @@ void ScriptParser::ParseMenu(const NameOrOrdinal& name, const SourceLocation& wh
 
 void ScriptParser::ParseMenuItems(std::vector<MenuItemNode>& items, const SourceLocation& opened,
                                   const std::string& block) {
+    const NestingLevel level(popupDepth, opened, "POPUP");
     ExpectBegin(block);
     while (!AcceptEnd(opened, block)) {
         const SourceLocation where = Here();
@@ -501,15 +513,18 @@ void ScriptParser::ParseDialog(const NameOrOrdinal& name, const SourceLocation& 
     bool captionGiven = false;
     for (;;) {
         if (AcceptWord("STYLE")) {
+            ExpectArgument("STYLE", "a style");
             dialog.style = ParseStyle(0);
             styleGiven = true;
         } else if (AcceptWord("EXSTYLE")) {
+            ExpectArgument("EXSTYLE", "an extended style");
             dialog.exStyle = ParseStyle(0);
         } else if (AcceptWord("CAPTION")) {
             dialog.caption = ParseString("the dialog's caption");
             captionGiven = true;
         } else if (AcceptWord("FONT")) {
             DialogFont font;
+            ExpectArgument("FONT", "a font size");
             font.pointSize = ParseWord("font size");
             ExpectPunctuator(',', "after the font size");
             font.face = ParseString("the font's face name");

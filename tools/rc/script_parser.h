@@ -25,6 +25,9 @@ private:
     std::vector<Token> tokens;
     std::size_t pos = 0;
     ResourceScript script;
+    // Menus and popups being read, one inside the other; likewise operands of expressions.
+    int popupDepth = 0;
+    int expressionDepth = 0;
 
     bool AtEnd() const { return pos >= tokens.size(); }
     const Token& Peek() const { return tokens[pos]; }
@@ -36,6 +39,8 @@ private:
     void ExpectPunctuator(char c, const std::string& context);
     void ExpectBegin(const std::string& block);
     bool AcceptEnd(const SourceLocation& opened, const std::string& block);
+    // Throws when the block opens where the keyword's argument should be.
+    void ExpectArgument(std::string_view keyword, const std::string& argument);
     void SkipMemoryOptions();
 
     NameOrOrdinal ParseResourceName();

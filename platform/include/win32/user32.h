@@ -815,6 +815,32 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL WINAPI ValidateRect(HWND window, const RECT* rect);
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 BOOL WINAPI UpdateWindow(HWND window);
+BOOL WINAPI InvalidateRgn(HWND window, HRGN region, BOOL erase);
+BOOL WINAPI ValidateRgn(HWND window, HRGN region);
+// The update region copied into `region`; answers its complexity, as the region calls do.
+int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase);
+#define RDW_INVALIDATE 0x0001
+#define RDW_INTERNALPAINT 0x0002
+#define RDW_ERASE 0x0004
+#define RDW_VALIDATE 0x0008
+#define RDW_NOINTERNALPAINT 0x0010
+#define RDW_NOERASE 0x0020
+#define RDW_NOCHILDREN 0x0040
+#define RDW_ALLCHILDREN 0x0080
+#define RDW_UPDATENOW 0x0100
+#define RDW_ERASENOW 0x0200
+#define RDW_FRAME 0x0400
+#define RDW_NOFRAME 0x0800
+BOOL WINAPI RedrawWindow(HWND window, const RECT* updateRect, HRGN updateRegion, UINT flags);
+#define SW_SCROLLCHILDREN 0x0001
+#define SW_INVALIDATE 0x0002
+#define SW_ERASE 0x0004
+#define SW_SMOOTHSCROLL 0x0010
+int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
+                          HRGN updateRegion, LPRECT updateRect, UINT flags);
+BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect);
+BOOL WINAPI ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
+                     HRGN updateRegion, LPRECT updateRect);
 HDC WINAPI GetDC(HWND window);
 // A context of the whole window, its (0, 0) the window's top-left corner. The frame is drawn by
 // the desktop, so only what falls on the client area shows.

@@ -1,15 +1,17 @@
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 
 #include <commctrl.h>
 
-BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) try {
     if (init == nullptr || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     DWORD injectedError = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::InitCommonControlsEx, injectedError)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::InitCommonControlsEx,
+                                    injectedError)) {
         SetLastError(injectedError);
         return FALSE;
     }
@@ -20,3 +22,4 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

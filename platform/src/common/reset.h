@@ -1,5 +1,6 @@
-// Each area of the layer registers how to put its process-wide state back to the start, for the
-// test header's ResetPlatform. An area that is not linked in has no state and registers nothing.
+// Each area of the layer registers how to put its process-wide state back to the start; the
+// testing library runs them between test cases. An area that is not linked in has no state and
+// registers nothing.
 #ifndef TESSIVANE_PLATFORM_RESET_H
 #define TESSIVANE_PLATFORM_RESET_H
 
@@ -12,6 +13,9 @@ class ResetHook {
 public:
     ResetHook(ResetStage stage, void (*reset)());
 };
+
+// Runs every registered reset, stage by stage.
+void ResetAllAreas();
 
 } // namespace win32::internal
 

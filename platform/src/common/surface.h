@@ -15,10 +15,13 @@ struct Surface {
     void Resize(int newWidth, int newHeight, std::uint32_t fill);
 };
 
+// The size changes only with the pixels: when they cannot be had, the surface stays as it was.
 inline void Surface::Resize(int newWidth, int newHeight, std::uint32_t fill) {
-    width = newWidth > 0 ? newWidth : 0;
-    height = newHeight > 0 ? newHeight : 0;
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    const int keptWidth = newWidth > 0 ? newWidth : 0;
+    const int keptHeight = newHeight > 0 ? newHeight : 0;
+    pixels.assign(static_cast<std::size_t>(keptWidth) * static_cast<std::size_t>(keptHeight), fill);
+    width = keptWidth;
+    height = keptHeight;
 }
 
 } // namespace win32::internal

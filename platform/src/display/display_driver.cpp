@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -76,11 +77,31 @@ void Select(Selection& selection) {
     // for that driver outright.
     selection.driver = CreateHeadlessDriver();
     if (choice == nullptr) {
-        std::fprintf(stderr, "tessivane: unknown display driver %s=%s (use %s)\n", driverVariable,
-                     requested, ChoiceNames().c_str());
+        std::fprintf(stderr, "tessivane: unknown display driver %s='", driverVariable);
+        // Control characters are shown as codes, not sent to the terminal.
+        for (const char* c = requested; *c != '\0'; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (byte < 0x20 || byte == 0x7F) {
+                std::fprintf(stderr, "\\x%02X", byte);
+            } else {
+                std::fputc(*c, stderr);
+            }
+        }
+        std::fprintf(stderr, "' (use %s)\n", ChoiceNames().c_str());
     } else {
         std::fprintf(stderr, "tessivane: cannot open a display; set %s=%s to run without one\n",
                      driverVariable, selection.driver->Name());
+    }
+}
+
+// A driver that could not be made for lack of memory is tried again by the next call, instead
+// of leaving none.
+void SelectOrRetryLater(Selection& selection) {
+    try {
+        Select(selection);
+    } catch (const std::bad_alloc&) {
+        selection = Selection{};
+        throw;
     }
 }
 
@@ -89,7 +110,7 @@ void Select(Selection& selection) {
 bool OpenDisplay() {
     Selection& selection = CurrentSelection();
     if (!selection.attempted) {
-        Select(selection);
+        SelectOrRetryLater(selection);
     }
     return selection.opened;
 }
@@ -97,7 +118,7 @@ bool OpenDisplay() {
 DisplayDriver& Driver() {
     Selection& selection = CurrentSelection();
     if (!selection.attempted) {
-        Select(selection);
+        SelectOrRetryLater(selection);
     }
     return *selection.driver;
 }

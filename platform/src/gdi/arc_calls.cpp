@@ -3,6 +3,7 @@
 // arc direction says otherwise), Pie fills the sector and joins the ends to the centre, Chord
 // fills the segment and joins the ends to each other. A pixel belongs to the sweep when its
 // centre does.
+#include "common/lack_of_memory.h"
 #include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/figure_rows.h"
@@ -40,9 +41,7 @@ struct Sweep {
     double extent = fullTurn;
 
     double AngleOf(double x, double y) const { return std::atan2(centreY - y, x - centreX); }
-    bool Holds(double x, double y) const {
-        return Turned(AngleOf(x, y) - start) <= extent;
-    }
+    bool Holds(double x, double y) const { return Turned(AngleOf(x, y) - start) <= extent; }
     // Where the radial at `angle` meets the ellipse, as the pixel holding that point, kept on
     // the box.
     Vertex PointAt(double angle) const {
@@ -51,7 +50,8 @@ struct Sweep {
         const auto pixel = [](double value, double centre, double radius) {
             const double low = centre - radius;
             const double high = centre + radius - 1;
-            return static_cast<std::int64_t>(std::floor(std::clamp(value, low, std::max(low, high))));
+            return static_cast<std::int64_t>(
+                std::floor(std::clamp(value, low, std::max(low, high))));
         };
         return Vertex{pixel(x, centreX, radiusX), pixel(y, centreY, radiusY)};
     }
@@ -98,8 +98,8 @@ std::vector<RowSpans> Kept(const std::vector<RowSpans>& rows, std::int64_t width
 }
 
 // Draws the figure; the pixel points where the arc begins and ends come back in `ends`.
-void DrawArcFigure(DeviceContext& context, const Extent& box, const Sweep& sweep,
-                   ArcFigure figure, Vertex ends[2]) {
+void DrawArcFigure(DeviceContext& context, const Extent& box, const Sweep& sweep, ArcFigure figure,
+                   Vertex ends[2]) {
     // Each end is taken half a pixel inside the sweep, so that it lands on a pixel of the arc.
     const double inside =
         std::min(sweep.extent / 2, 0.5 / std::max({sweep.radiusX, sweep.radiusY, 1.0}));
@@ -129,8 +129,9 @@ void DrawArcFigure(DeviceContext& context, const Extent& box, const Sweep& sweep
         const auto onSegmentSide = [=](double x, double y) {
             return whole || (ay - by) * (x - bx) - (ax - bx) * (y - by) >= 0;
         };
-        const auto keeps = figure == ArcFigure::Pie ? std::function<bool(double, double)>(inSweep)
-                                                    : std::function<bool(double, double)>(onSegmentSide);
+        const auto keeps = figure == ArcFigure::Pie
+                               ? std::function<bool(double, double)>(inSweep)
+                               : std::function<bool(double, double)>(onSegmentSide);
         PaintRows(context, Kept(parts.inside, pixels.width, keeps),
                   BrushPaint(context, brush, context.modes.rop2));
     }
@@ -153,10 +154,10 @@ BOOL FinishArc(DeviceContext& context, const Extent& box, const Sweep& sweep, Ar
     if (fromPosition) {
         const Vertex& first = counterclockwise ? ends[0] : ends[1];
         const Vertex& last = counterclockwise ? ends[1] : ends[0];
-        StrokeLines(context,
-                    {Vertex{context.PixelX(context.position.x), context.PixelY(context.position.y)},
-                     first},
-                    false, StrokeFor(context, *context.pen.object));
+        StrokeLines(
+            context,
+            {Vertex{context.PixelX(context.position.x), context.PixelY(context.position.y)}, first},
+            false, StrokeFor(context, *context.pen.object));
         const auto logical = [](std::int64_t pixel, std::int64_t origin) {
             return static_cast<LONG>(
                 std::clamp<std::int64_t>(pixel - origin, INT32_MIN, INT32_MAX));
@@ -188,27 +189,31 @@ BOOL ArcCall(HDC dc, int left, int top, int right, int bottom, int startX, int s
 } // namespace
 
 BOOL WINAPI Arc(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX,
-                int endY) {
+                int endY) try {
     return ArcCall(dc, left, top, right, bottom, startX, startY, endX, endY, ArcFigure::Arc, false);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI ArcTo(HDC dc, int left, int top, int right, int bottom, int startX, int startY,
-                  int endX, int endY) {
+                  int endX, int endY) try {
     return ArcCall(dc, left, top, right, bottom, startX, startY, endX, endY, ArcFigure::Arc, true);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI Pie(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX,
-                int endY) {
+                int endY) try {
     return ArcCall(dc, left, top, right, bottom, startX, startY, endX, endY, ArcFigure::Pie, false);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int startX, int startY,
-                  int endX, int endY) {
+                  int endX, int endY) try {
     return ArcCall(dc, left, top, right, bottom, startX, startY, endX, endY, ArcFigure::Chord,
                    false);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI AngleArc(HDC dc, int x, int y, DWORD radius, FLOAT startAngle, FLOAT sweepAngle) {
+BOOL WINAPI AngleArc(HDC dc, int x, int y, DWORD radius, FLOAT startAngle, FLOAT sweepAngle) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -234,3 +239,4 @@ BOOL WINAPI AngleArc(HDC dc, int x, int y, DWORD radius, FLOAT startAngle, FLOAT
     return FinishArc(*context, sweep.extent > 0 ? box : Extent{}, sweep, ArcFigure::Arc, true,
                      counterclockwise);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,5 +1,6 @@
 // CreateDIBSection and CreateCompatibleBitmap.
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "gdi/bitmap.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
@@ -21,12 +22,12 @@ bool IsKnownBitCount(WORD bitCount) {
 } // namespace
 
 HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
-                                HANDLE section, DWORD offset) {
+                                HANDLE section, DWORD offset) try {
     if (bits != nullptr) {
         *bits = nullptr;
     }
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateDIBSection, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateDIBSection, injected)) {
         SetLastError(injected);
         return nullptr;
     }
@@ -69,8 +70,9 @@ HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void
     }
     return handle;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return nullptr;
@@ -91,3 +93,4 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
     return Insert(
         Bitmap::Create(width, height, monochrome ? 1 : 32, Bitmap::Layout::TopDown, false));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -14,7 +14,7 @@ constexpr std::uintptr_t largestColourBrush = 31;
 bool OnHatch(ULONG_PTR hatch, int x, int y) {
     const bool horizontal = y == 0;
     const bool vertical = x == 0;
-    const bool falling = x == y;                 // top left to bottom right
+    const bool falling = x == y;                // top left to bottom right
     const bool rising = x + y == hatchSize - 1; // bottom left to top right
     switch (hatch) {
     case HS_HORIZONTAL:
@@ -52,7 +52,7 @@ raster::Paint BrushPaint(const DeviceContext& context, const Brush& brush, int m
     raster::Paint paint;
     paint.mix = raster::Mix{mix};
     paint.colour = raster::RgbFromColorRef(brush.takesContextColour ? context.modes.dcBrushColour
-                                                                     : brush.logBrush.lbColor);
+                                                                    : brush.logBrush.lbColor);
     if (brush.logBrush.lbStyle != BS_HATCHED && brush.logBrush.lbStyle != BS_PATTERN) {
         return paint;
     }
@@ -93,8 +93,8 @@ void PaintRows(const DeviceContext& context, const std::vector<RowSpans>& rows,
                 continue;
             }
             for (const Span& span : row.spans) {
-                raster::PaintRect(pixels, clip, raster::Extent{span.left, row.y, span.right, row.y + 1},
-                                  paint);
+                raster::PaintRect(pixels, clip,
+                                  raster::Extent{span.left, row.y, span.right, row.y + 1}, paint);
             }
         }
     });

@@ -1,6 +1,7 @@
 // The clip region of a device context: chosen from a region or from rectangles, combined,
 // moved, and asked for. The region is kept in device coordinates, as Win32 keeps it; drawing
 // meets it with the update region while a paint session lasts.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
@@ -59,7 +60,7 @@ int SelectClipRegion(DeviceContext& context, const Region& region) {
 
 } // namespace win32::gdi
 
-int WINAPI ExtSelectClipRgn(HDC dc, HRGN region, int mode) {
+int WINAPI ExtSelectClipRgn(HDC dc, HRGN region, int mode) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return ERROR;
@@ -86,12 +87,12 @@ int WINAPI ExtSelectClipRgn(HDC dc, HRGN region, int mode) {
     return SetClip(*context,
                    Region::Combine(CurrentClip(*context), object->region, OperationOf(mode)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
-int WINAPI SelectClipRgn(HDC dc, HRGN region) {
-    return ExtSelectClipRgn(dc, region, RGN_COPY);
-}
+int WINAPI SelectClipRgn(HDC dc, HRGN region) try { return ExtSelectClipRgn(dc, region, RGN_COPY); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
-int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return ERROR;
@@ -99,8 +100,9 @@ int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
     const Region rect = Region::FromRect(DeviceRect(*context, left, top, right, bottom));
     return SetClip(*context, Region::Combine(CurrentClip(*context), rect, Region::Operation::And));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
-int WINAPI ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
+int WINAPI ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return ERROR;
@@ -108,8 +110,9 @@ int WINAPI ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
     const Region rect = Region::FromRect(DeviceRect(*context, left, top, right, bottom));
     return SetClip(*context, Region::Combine(CurrentClip(*context), rect, Region::Operation::Diff));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
-int WINAPI OffsetClipRgn(HDC dc, int dx, int dy) {
+int WINAPI OffsetClipRgn(HDC dc, int dx, int dy) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return ERROR;
@@ -125,8 +128,9 @@ int WINAPI OffsetClipRgn(HDC dc, int dx, int dy) {
     context->UpdateClip();
     return ComplexityOf(*context->clipRegion);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
-int WINAPI GetClipBox(HDC dc, LPRECT box) {
+int WINAPI GetClipBox(HDC dc, LPRECT box) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return ERROR;
@@ -153,8 +157,9 @@ int WINAPI GetClipBox(HDC dc, LPRECT box) {
                       static_cast<LONG>(bounds.right - dx), static_cast<LONG>(bounds.bottom - dy)};
     return ComplexityOf(visible);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
-int WINAPI GetClipRgn(HDC dc, HRGN region) {
+int WINAPI GetClipRgn(HDC dc, HRGN region) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     RegionObject* object = context != nullptr ? Resolve<RegionObject>(region) : nullptr;
     if (object == nullptr) {
@@ -166,6 +171,7 @@ int WINAPI GetClipRgn(HDC dc, HRGN region) {
     object->region = *context->clipRegion;
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(-1)
 
 BOOL WINAPI PtVisible(HDC dc, int x, int y) {
     const DeviceContext* context = Resolve<DeviceContext>(dc);

@@ -1,6 +1,7 @@
 // GetDeviceCaps: every context of this layer draws for the one screen, a 32-bit display at
 // 96 pixels an inch, so memory contexts answer for it too, as Win32's do for their reference
 // device.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 
@@ -22,7 +23,7 @@ int Millimetres(int pixels) {
 
 } // namespace
 
-int WINAPI GetDeviceCaps(HDC dc, int index) {
+int WINAPI GetDeviceCaps(HDC dc, int index) try {
     if (Resolve<DeviceContext>(dc) == nullptr) {
         return 0;
     }
@@ -66,3 +67,4 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
         return 0;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

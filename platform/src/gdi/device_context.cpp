@@ -49,7 +49,8 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.modes, context.mapMode, context.windowOrigin, context.viewportOrigin, context.clipRegion});
+        context.modes, context.mapMode, context.windowOrigin, context.viewportOrigin,
+        context.clipRegion});
     return static_cast<int>(context.savedStates.size());
 }
 

@@ -1,11 +1,12 @@
 // CreateCompatibleDC, DeleteDC, SelectObject and the drawing attributes of a context.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/stock_objects.h"
 
 using namespace win32::gdi;
 
-HDC WINAPI CreateCompatibleDC(HDC reference) {
+HDC WINAPI CreateCompatibleDC(HDC reference) try {
     // A null reference means the screen; drawing is the same on every context of this layer.
     if (reference != nullptr && Resolve<DeviceContext>(reference) == nullptr) {
         return nullptr;
@@ -13,8 +14,9 @@ HDC WINAPI CreateCompatibleDC(HDC reference) {
     return static_cast<HDC>(
         Objects().Insert(std::make_unique<DeviceContext>(DeviceContext::Target::Memory)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-BOOL WINAPI DeleteDC(HDC dc) {
+BOOL WINAPI DeleteDC(HDC dc) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -29,13 +31,15 @@ BOOL WINAPI DeleteDC(HDC dc) {
     Objects().Erase(dc);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     return context != nullptr ? Select(*context, object) : nullptr;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
+HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return nullptr;
@@ -54,6 +58,7 @@ HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
         return nullptr;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour) {
     DeviceContext* context = Resolve<DeviceContext>(dc);
@@ -104,10 +109,11 @@ int WINAPI GetBkMode(HDC dc) {
     return context != nullptr ? context->backgroundMode : 0;
 }
 
-int WINAPI SaveDC(HDC dc) {
+int WINAPI SaveDC(HDC dc) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     return context != nullptr ? SaveState(*context) : 0;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 BOOL WINAPI RestoreDC(HDC dc, int savedState) {
     DeviceContext* context = Resolve<DeviceContext>(dc);

@@ -1,5 +1,6 @@
 // DrawTextA: lines, mnemonic prefixes, tabs and word breaks laid out in a rectangle, aligned,
 // clipped to it and drawn, or only measured.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/text_renderer.h"
@@ -182,7 +183,7 @@ void DrawLaidLine(const DeviceContext& context, FontFace& face, const Layout& la
 
 } // namespace
 
-int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) {
+int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -258,3 +259,4 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) 
                                     : textHeight;
     return static_cast<int>(std::clamp<std::int64_t>(result, INT32_MIN, INT32_MAX));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

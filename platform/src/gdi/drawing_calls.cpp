@@ -1,4 +1,5 @@
 // FillRect, Rectangle, the pixel calls, lines, PatBlt and BitBlt.
+#include "common/lack_of_memory.h"
 #include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
@@ -50,7 +51,7 @@ void DrawOutline(const raster::PixelTarget& pixels, const PenStroke& stroke, con
 
 } // namespace
 
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -73,8 +74,9 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     }
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -106,8 +108,9 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
+BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -119,8 +122,9 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return CLR_INVALID;
@@ -137,8 +141,9 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) {
     }
     return raster::ColorRefFromRgb(stored);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return CLR_INVALID;
@@ -153,8 +158,9 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
     }
     return raster::ColorRefFromRgb(stored);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -165,8 +171,9 @@ BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
     context->position = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI LineTo(HDC dc, int x, int y) {
+BOOL WINAPI LineTo(HDC dc, int x, int y) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -178,8 +185,9 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     context->position = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -218,9 +226,10 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
                    [&](const Extent& clip) { raster::Transfer(pixels, clip, nullptr, transfer); });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                   int sourceY, DWORD rop) {
+                   int sourceY, DWORD rop) try {
     DeviceContext* target = Resolve<DeviceContext>(destination);
     if (target == nullptr) {
         return FALSE;
@@ -264,6 +273,7 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GdiFlush(void) {
     // Drawing reaches the pixels before each call returns; nothing is batched.

@@ -1,5 +1,6 @@
 // The drawing modes of a context: ROP2, polygon fill mode, arc direction, brush origin and the
 // DC pen and brush colours.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 
@@ -45,47 +46,47 @@ COLORREF GetColour(HDC dc, COLORREF DrawingModes::*colour) {
 
 } // namespace
 
-int WINAPI SetROP2(HDC dc, int mode) {
+int WINAPI SetROP2(HDC dc, int mode) try {
     return SetMode(dc, &DrawingModes::rop2, mode, R2_BLACK, R2_WHITE);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-int WINAPI GetROP2(HDC dc) {
-    return GetMode(dc, &DrawingModes::rop2);
-}
+int WINAPI GetROP2(HDC dc) try { return GetMode(dc, &DrawingModes::rop2); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-int WINAPI SetPolyFillMode(HDC dc, int mode) {
+int WINAPI SetPolyFillMode(HDC dc, int mode) try {
     return SetMode(dc, &DrawingModes::polyFillMode, mode, ALTERNATE, WINDING);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-int WINAPI GetPolyFillMode(HDC dc) {
-    return GetMode(dc, &DrawingModes::polyFillMode);
-}
+int WINAPI GetPolyFillMode(HDC dc) try { return GetMode(dc, &DrawingModes::polyFillMode); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-int WINAPI SetArcDirection(HDC dc, int direction) {
+int WINAPI SetArcDirection(HDC dc, int direction) try {
     return SetMode(dc, &DrawingModes::arcDirection, direction, AD_COUNTERCLOCKWISE, AD_CLOCKWISE);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-int WINAPI GetArcDirection(HDC dc) {
-    return GetMode(dc, &DrawingModes::arcDirection);
-}
+int WINAPI GetArcDirection(HDC dc) try { return GetMode(dc, &DrawingModes::arcDirection); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-COLORREF WINAPI SetDCBrushColor(HDC dc, COLORREF colour) {
+COLORREF WINAPI SetDCBrushColor(HDC dc, COLORREF colour) try {
     return SetColour(dc, &DrawingModes::dcBrushColour, colour);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-COLORREF WINAPI GetDCBrushColor(HDC dc) {
-    return GetColour(dc, &DrawingModes::dcBrushColour);
-}
+COLORREF WINAPI GetDCBrushColor(HDC dc) try { return GetColour(dc, &DrawingModes::dcBrushColour); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-COLORREF WINAPI SetDCPenColor(HDC dc, COLORREF colour) {
+COLORREF WINAPI SetDCPenColor(HDC dc, COLORREF colour) try {
     return SetColour(dc, &DrawingModes::dcPenColour, colour);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-COLORREF WINAPI GetDCPenColor(HDC dc) {
-    return GetColour(dc, &DrawingModes::dcPenColour);
-}
+COLORREF WINAPI GetDCPenColor(HDC dc) try { return GetColour(dc, &DrawingModes::dcPenColour); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(CLR_INVALID)
 
-BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous) {
+BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -96,8 +97,9 @@ BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous) {
     context->modes.brushOrigin = POINT{x, y};
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetBrushOrgEx(HDC dc, LPPOINT origin) {
+BOOL WINAPI GetBrushOrgEx(HDC dc, LPPOINT origin) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -109,3 +111,4 @@ BOOL WINAPI GetBrushOrgEx(HDC dc, LPPOINT origin) {
     *origin = context->modes.brushOrigin;
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,5 +1,6 @@
 // DrawEdge: the three-dimensional borders of buttons and frames, one pixel an edge part, in the
 // system's 3-D colours.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/stock_objects.h"
@@ -12,8 +13,7 @@ using win32::gdi::raster::Extent;
 namespace {
 
 constexpr UINT knownEdges = BDR_OUTER | BDR_INNER;
-constexpr UINT knownFlags =
-    BF_RECT | BF_MIDDLE | BF_SOFT | BF_ADJUST | BF_FLAT | BF_MONO;
+constexpr UINT knownFlags = BF_RECT | BF_MIDDLE | BF_SOFT | BF_ADJUST | BF_FLAT | BF_MONO;
 
 // The colours of one border: its top and left sides, then its bottom and right ones.
 struct BorderColours {
@@ -85,7 +85,7 @@ BorderColours InnerColours(UINT edge, UINT flags) {
 } // namespace
 
 // Diagonal edges (BF_DIAGONAL) are not drawn by this layer and are refused.
-BOOL WINAPI DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
+BOOL WINAPI DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -106,8 +106,7 @@ BOOL WINAPI DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
     }
     if ((flags & BF_MIDDLE) != 0 && !box.IsEmpty()) {
         const Extent middle = context->PixelExtent(box);
-        const raster::Rgb colour =
-            SystemRgb((flags & BF_MONO) != 0 ? COLOR_WINDOW : COLOR_3DFACE);
+        const raster::Rgb colour = SystemRgb((flags & BF_MONO) != 0 ? COLOR_WINDOW : COLOR_3DFACE);
         const raster::PixelTarget pixels = context->Pixels();
         ForEachClipBox(*context,
                        [&](const Extent& clip) { raster::FillRect(pixels, clip, middle, colour); });
@@ -118,3 +117,4 @@ BOOL WINAPI DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -53,8 +53,8 @@ std::vector<RowSpans> Intersection(const std::vector<RowSpans>& figure,
         const Span run = RowRun(row);
         const Span cut = RowRun(*match);
         if (std::max(run.left, cut.left) < std::min(run.right, cut.right)) {
-            result.push_back(
-                RowSpans{row.y, {Span{std::max(run.left, cut.left), std::min(run.right, cut.right)}}});
+            result.push_back(RowSpans{
+                row.y, {Span{std::max(run.left, cut.left), std::min(run.right, cut.right)}}});
         }
     }
     return result;

@@ -17,8 +17,8 @@ namespace win32::gdi {
 
 // The rows of a convex figure fitted to `box` grown by `grow` pixels on every side (shrunk for
 // a negative `grow`), within the rows asked for; each row one run.
-using FigureRows = std::function<std::vector<RowSpans>(const raster::Extent& box,
-                                                       std::int64_t grow, const RowWindow&)>;
+using FigureRows = std::function<std::vector<RowSpans>(const raster::Extent& box, std::int64_t grow,
+                                                       const RowWindow&)>;
 
 raster::Extent Grown(const raster::Extent& box, std::int64_t grow);
 

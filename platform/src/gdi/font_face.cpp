@@ -2,8 +2,6 @@
 
 #include "common/reset.h"
 
-#include <win32_test.h>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
@@ -281,7 +279,3 @@ char32_t UnicodeFromAnsi(unsigned char character) {
 }
 
 } // namespace win32::gdi
-
-int win32test::GlyphRenderCount() {
-    return win32::gdi::RenderedGlyphCount();
-}

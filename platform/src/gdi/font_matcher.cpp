@@ -2,8 +2,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <errno.h>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -43,19 +46,33 @@ std::string FaceName(const LOGFONTA& font) {
 }
 
 FcConfig* loadedConfiguration = nullptr;
+bool shareCurrentConfiguration = false;
 
 void DestroyConfiguration() {
     FcConfigDestroy(loadedConfiguration);
     loadedConfiguration = nullptr;
 }
 
-// The layer's own copy of the system's font configuration, so that what it loads is freed at
-// exit without touching the copy that a toolkit in the same process may use.
+bool HoldsFonts(FcConfig* configuration) {
+    const FcFontSet* fonts =
+        configuration != nullptr ? FcConfigGetFonts(configuration, FcSetSystem) : nullptr;
+    return fonts != nullptr && fonts->nfont > 0;
+}
+
+// The layer's own reference to a font configuration, given back at exit: the one that a
+// toolkit in the process uses as well, or else a copy of the system's of its own, so that what
+// it loads is freed at exit without touching a copy that a toolkit may load later. Says once
+// when there is no font at all, since every text is then left out.
 FcConfig* Configuration() {
     static const bool loaded = [] {
-        loadedConfiguration = FcInitLoadConfigAndFonts();
+        loadedConfiguration =
+            shareCurrentConfiguration ? FcConfigReference(nullptr) : FcInitLoadConfigAndFonts();
         if (loadedConfiguration != nullptr) {
             std::atexit(&DestroyConfiguration);
+        }
+        if (!HoldsFonts(loadedConfiguration)) {
+            std::fprintf(stderr, "%s: no font was found: text is left out\n",
+                         program_invocation_short_name);
         }
         return loadedConfiguration != nullptr;
     }();
@@ -68,12 +85,16 @@ bool BoolOf(FcPattern* pattern, const char* object, bool fallback) {
                                                                          : fallback;
 }
 
+using PatternOwner = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
 std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     FcConfig* configuration = Configuration();
     if (configuration == nullptr) {
         return std::nullopt;
     }
-    FcPattern* pattern = FcPatternCreate();
+    // Owned, so that a failed allocation on the way frees the patterns too.
+    const PatternOwner request(FcPatternCreate(), &FcPatternDestroy);
+    FcPattern* pattern = request.get();
     if (pattern == nullptr) {
         return std::nullopt;
     }
@@ -96,8 +117,8 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     FcConfigSubstitute(configuration, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* matched = FcFontMatch(configuration, pattern, &result);
-    FcPatternDestroy(pattern);
+    const PatternOwner answer(FcFontMatch(configuration, pattern, &result), &FcPatternDestroy);
+    FcPattern* matched = answer.get();
     if (matched == nullptr) {
         return std::nullopt;
     }
@@ -129,11 +150,18 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
         match.autohint = BoolOf(matched, FC_AUTOHINT, false);
         found = std::move(match);
     }
-    FcPatternDestroy(matched);
     return found;
 }
 
 } // namespace
+
+void ShareCurrentFontConfiguration() {
+    shareCurrentConfiguration = true;
+}
+
+bool FontsInstalled() {
+    return HoldsFonts(Configuration());
+}
 
 std::optional<FontMatch> MatchFont(const LOGFONTA& font) {
     // Matching reads the whole font configuration; the answers do not change while we run.

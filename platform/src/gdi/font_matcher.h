@@ -24,6 +24,13 @@ struct FontMatch {
     bool autohint = false;
 };
 
+// A toolkit in this process uses fontconfig's current configuration: matching uses it too
+// instead of loading a second copy. Takes effect only before the first match.
+void ShareCurrentFontConfiguration();
+
+// Whether the font configuration knows any font at all.
+bool FontsInstalled();
+
 // Empty when fontconfig knows no font at all.
 std::optional<FontMatch> MatchFont(const LOGFONTA& font);
 

@@ -3,8 +3,6 @@
 #include "common/reset.h"
 #include "gdi/stock_objects.h"
 
-#include <win32_test.h>
-
 namespace win32::gdi {
 
 HGDIOBJ ObjectTable::InsertStock(std::unique_ptr<GdiObject> object) {
@@ -58,11 +56,3 @@ const internal::ResetHook resetHook{internal::ResetStage::Gdi, &ResetGdi};
 } // namespace
 
 } // namespace win32::gdi
-
-namespace win32test {
-
-int LiveGdiObjectCount() {
-    return win32::gdi::Objects().LiveCount();
-}
-
-} // namespace win32test

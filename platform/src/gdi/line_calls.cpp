@@ -1,5 +1,6 @@
 // The current position and the calls that draw open lines with the pen: polylines and Bézier
 // curves.
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/pen_stroke.h"
@@ -53,14 +54,13 @@ void AppendCurve(std::vector<Vertex>& points, const Vertex& start, const Vertex&
         const double t = static_cast<double>(piece) / pieces;
         const double u = 1.0 - t;
         const auto at = [&](std::int64_t p0, std::int64_t p1, std::int64_t p2, std::int64_t p3) {
-            const double value = u * u * u * static_cast<double>(p0) +
-                                 3.0 * u * u * t * static_cast<double>(p1) +
-                                 3.0 * u * t * t * static_cast<double>(p2) +
-                                 t * t * t * static_cast<double>(p3);
+            const double value =
+                u * u * u * static_cast<double>(p0) + 3.0 * u * u * t * static_cast<double>(p1) +
+                3.0 * u * t * t * static_cast<double>(p2) + t * t * t * static_cast<double>(p3);
             return static_cast<std::int64_t>(std::llround(value));
         };
-        points.push_back(Vertex{at(start.x, first.x, second.x, end.x),
-                                at(start.y, first.y, second.y, end.y)});
+        points.push_back(
+            Vertex{at(start.x, first.x, second.x, end.x), at(start.y, first.y, second.y, end.y)});
     }
     points.push_back(end);
 }
@@ -79,7 +79,7 @@ std::vector<Vertex> FlattenCurves(const DeviceContext& context, const Vertex& st
 
 } // namespace
 
-BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position) {
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -91,8 +91,9 @@ BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position) {
     *position = context->position;
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) try {
     const DWORD asked = count < 0 ? 0 : static_cast<DWORD>(count);
     DeviceContext* context = ContextForPoints(dc, points, asked, 2);
     if (context == nullptr) {
@@ -102,8 +103,9 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
                 StrokeFor(*context, *context->pen.object));
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PolylineTo(HDC dc, const POINT* points, DWORD count) {
+BOOL WINAPI PolylineTo(HDC dc, const POINT* points, DWORD count) try {
     DeviceContext* context = ContextForPoints(dc, points, count, 1);
     if (context == nullptr) {
         return FALSE;
@@ -115,8 +117,9 @@ BOOL WINAPI PolylineTo(HDC dc, const POINT* points, DWORD count) {
     context->position = points[count - 1];
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD lines) {
+BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD lines) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -141,8 +144,9 @@ BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PolyBezier(HDC dc, const POINT* points, DWORD count) {
+BOOL WINAPI PolyBezier(HDC dc, const POINT* points, DWORD count) try {
     DeviceContext* context = ContextForPoints(dc, points, count, 4);
     if (context == nullptr) {
         return FALSE;
@@ -151,12 +155,14 @@ BOOL WINAPI PolyBezier(HDC dc, const POINT* points, DWORD count) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    StrokeLines(*context, FlattenCurves(*context, InPixels(*context, points[0]), points + 1, count - 1),
+    StrokeLines(*context,
+                FlattenCurves(*context, InPixels(*context, points[0]), points + 1, count - 1),
                 false, StrokeFor(*context, *context->pen.object));
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PolyBezierTo(HDC dc, const POINT* points, DWORD count) {
+BOOL WINAPI PolyBezierTo(HDC dc, const POINT* points, DWORD count) try {
     DeviceContext* context = ContextForPoints(dc, points, count, 3);
     if (context == nullptr) {
         return FALSE;
@@ -171,3 +177,4 @@ BOOL WINAPI PolyBezierTo(HDC dc, const POINT* points, DWORD count) {
     context->position = points[count - 1];
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,5 +1,6 @@
 // DeleteObject, GetObjectA, GetObjectType and the creation of pens and brushes.
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 
@@ -24,7 +25,7 @@ int CopyOut(const T& description, int size, LPVOID buffer) {
 
 } // namespace
 
-BOOL WINAPI DeleteObject(HGDIOBJ object) {
+BOOL WINAPI DeleteObject(HGDIOBJ object) try {
     GdiObject* found = Objects().Find(object);
     if (found == nullptr || found->kind == ObjectKind::DeviceContext) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -40,10 +41,11 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
     Objects().Erase(object);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
+int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) try {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::GetObjectA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::GetObjectA, injected)) {
         SetLastError(injected);
         return 0;
     }
@@ -68,6 +70,7 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 DWORD WINAPI GetObjectType(HGDIOBJ object) {
     GdiObject* found = Objects().Find(object);
@@ -94,7 +97,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
     return 0;
 }
 
-HPEN WINAPI CreatePen(int style, int width, COLORREF colour) {
+HPEN WINAPI CreatePen(int style, int width, COLORREF colour) try {
     UINT penStyle = static_cast<UINT>(style);
     if (penStyle > PS_INSIDEFRAME) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -108,8 +111,10 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF colour) {
     return static_cast<HPEN>(
         Objects().Insert(std::make_unique<Pen>(LOGPEN{penStyle, POINT{penWidth, 0}, colour})));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HBRUSH WINAPI CreateSolidBrush(COLORREF colour) {
+HBRUSH WINAPI CreateSolidBrush(COLORREF colour) try {
     return static_cast<HBRUSH>(
         Objects().Insert(std::make_unique<Brush>(LOGBRUSH{BS_SOLID, colour, 0})));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -34,7 +34,7 @@ PenStroke StrokeFor(const DeviceContext& context, const Pen& pen) {
     PenStroke stroke;
     stroke.draws = !pen.DrawsNothing();
     stroke.colour = raster::RgbFromColorRef(pen.takesContextColour ? context.modes.dcPenColour
-                                                                    : pen.logPen.lopnColor);
+                                                                   : pen.logPen.lopnColor);
     stroke.width = pen.Thickness();
     // Dashes are drawn by one-pixel pens; a wider pen of a dashed style draws solid.
     if (stroke.width == 1) {

@@ -355,7 +355,8 @@ void PaintRect(const PixelTarget& target, const Extent& clip, const Extent& area
     for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
         std::uint8_t* pixel = PixelAddress(target, visible.left, y);
         const int tileRow = paint.IsSolid() ? 0 : wrapped(y - paint.originY, paint.tileHeight);
-        int tileColumn = paint.IsSolid() ? 0 : wrapped(visible.left - paint.originX, paint.tileWidth);
+        int tileColumn =
+            paint.IsSolid() ? 0 : wrapped(visible.left - paint.originX, paint.tileWidth);
         for (std::int64_t x = visible.left; x < visible.right; ++x, pixel += bytesPerPixel) {
             if (paint.IsSolid()) {
                 MixInto(target.format, pixel, paint.colour, paint.mix);

@@ -1,4 +1,5 @@
 // The rectangle calls of user32 beyond FillRect: FrameRect, InvertRect and DrawFocusRect.
+#include "common/lack_of_memory.h"
 #include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
@@ -46,7 +47,7 @@ void PaintAll(const DeviceContext& context, const std::vector<Extent>& areas,
 
 } // namespace
 
-int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -65,8 +66,9 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     }
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI InvertRect(HDC dc, const RECT* rect) {
+BOOL WINAPI InvertRect(HDC dc, const RECT* rect) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -83,10 +85,11 @@ BOOL WINAPI InvertRect(HDC dc, const RECT* rect) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 // Every other pixel of the rectangle's sides, from its top-left corner, inverted: drawn twice it
 // leaves the pixels as they were.
-BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) {
+BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -109,3 +112,4 @@ BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

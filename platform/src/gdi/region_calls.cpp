@@ -1,5 +1,6 @@
 // Region objects: making them from rectangles, ellipses and polygons, combining and asking them,
 // and painting them into a context.
+#include "common/lack_of_memory.h"
 #include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
@@ -66,19 +67,21 @@ void FillPixels(const DeviceContext& context, const Region& pixels, const Brush&
 
 } // namespace
 
-HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {
+HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) try {
     return Insert(Region::FromRect(Extent{left, top, right, bottom}.Normalized()));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) {
+HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) try {
     if (rect == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
+BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom) try {
     RegionObject* object = Resolve<RegionObject>(region);
     if (object == nullptr) {
         return FALSE;
@@ -86,25 +89,28 @@ BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
     object->region = Region::FromRect(Extent{left, top, right, bottom}.Normalized());
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom) {
+HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom) try {
     const Extent box = Region::Clamp(Extent{left, top, right, bottom}.Normalized());
     if (TooTall(box.top, box.bottom)) {
         return nullptr;
     }
     return FromRows(EllipseRows(box, AllRows(box)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HRGN WINAPI CreateEllipticRgnIndirect(const RECT* rect) {
+HRGN WINAPI CreateEllipticRgnIndirect(const RECT* rect) try {
     if (rect == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     return CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HRGN WINAPI CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
-                               int cornerHeight) {
+                               int cornerHeight) try {
     const Extent box = Region::Clamp(Extent{left, top, right, bottom}.Normalized());
     if (TooTall(box.top, box.bottom)) {
         return nullptr;
@@ -113,9 +119,10 @@ HRGN WINAPI CreateRoundRectRgn(int left, int top, int right, int bottom, int cor
                                   cornerHeight < 0 ? -std::int64_t{cornerHeight} : cornerHeight,
                                   AllRows(box)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons,
-                                 int fillMode) {
+                                 int fillMode) try {
     if (points == nullptr || counts == nullptr || polygons <= 0 ||
         (fillMode != ALTERNATE && fillMode != WINDING)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -146,12 +153,14 @@ HRGN WINAPI CreatePolyPolygonRgn(const POINT* points, const INT* counts, int pol
                                 fillMode == WINDING ? FillRule::Winding : FillRule::Alternate,
                                 RowWindow{top, bottom}));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HRGN WINAPI CreatePolygonRgn(const POINT* points, int count, int fillMode) {
+HRGN WINAPI CreatePolygonRgn(const POINT* points, int count, int fillMode) try {
     return CreatePolyPolygonRgn(points, &count, 1, fillMode);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-int WINAPI CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
+int WINAPI CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) try {
     RegionObject* target = Resolve<RegionObject>(destination);
     if (target == nullptr) {
         return ERROR;
@@ -179,6 +188,7 @@ int WINAPI CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
     target->region = Region::Combine(a->region, b->region, operations[mode - RGN_AND]);
     return ComplexityOf(target->region);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)
 
 int WINAPI OffsetRgn(HRGN region, int dx, int dy) {
     RegionObject* object = Resolve<RegionObject>(region);
@@ -233,7 +243,7 @@ int WINAPI GetRgnBox(HRGN region, LPRECT box) {
     return ComplexityOf(object->region);
 }
 
-BOOL WINAPI FillRgn(HDC dc, HRGN region, HBRUSH brush) {
+BOOL WINAPI FillRgn(HDC dc, HRGN region, HBRUSH brush) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     const RegionObject* object = context != nullptr ? Resolve<RegionObject>(region) : nullptr;
     const Brush* fill = object != nullptr ? Resolve<Brush>(brush) : nullptr;
@@ -243,8 +253,9 @@ BOOL WINAPI FillRgn(HDC dc, HRGN region, HBRUSH brush) {
     FillPixels(*context, InPixels(*context, object->region), *fill);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PaintRgn(HDC dc, HRGN region) {
+BOOL WINAPI PaintRgn(HDC dc, HRGN region) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     const RegionObject* object = context != nullptr ? Resolve<RegionObject>(region) : nullptr;
     if (object == nullptr) {
@@ -253,8 +264,9 @@ BOOL WINAPI PaintRgn(HDC dc, HRGN region) {
     FillPixels(*context, InPixels(*context, object->region), *context->brush.object);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
+BOOL WINAPI FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     const RegionObject* object = context != nullptr ? Resolve<RegionObject>(region) : nullptr;
     const Brush* fill = object != nullptr ? Resolve<Brush>(brush) : nullptr;
@@ -279,8 +291,9 @@ BOOL WINAPI FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
     FillPixels(*context, InPixels(*context, frame), *fill);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI InvertRgn(HDC dc, HRGN region) {
+BOOL WINAPI InvertRgn(HDC dc, HRGN region) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     const RegionObject* object = context != nullptr ? Resolve<RegionObject>(region) : nullptr;
     if (object == nullptr) {
@@ -293,3 +306,4 @@ BOOL WINAPI InvertRgn(HDC dc, HRGN region) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

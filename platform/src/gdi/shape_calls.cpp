@@ -1,5 +1,6 @@
 // The filled figures beyond Rectangle: polygons, ellipses and rounded rectangles, each with its
 // interior painted by the brush and its outline drawn by the pen.
+#include "common/lack_of_memory.h"
 #include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/figure_rows.h"
@@ -25,8 +26,7 @@ BOOL DrawFigure(HDC dc, int left, int top, int right, int bottom, const FigureRo
     }
     const Extent box = context->PixelExtent(Extent{left, top, right, bottom}.Normalized());
     const PenStroke stroke = StrokeFor(*context, *context->pen.object);
-    const FigureParts parts =
-        FigureOf(box, stroke, rowsOf, RowWindow{0, context->Pixels().height});
+    const FigureParts parts = FigureOf(box, stroke, rowsOf, RowWindow{0, context->Pixels().height});
     const Brush& brush = *context->brush.object;
     if (!brush.PaintsNothing()) {
         PaintRows(*context, parts.inside, BrushPaint(*context, brush, context->modes.rop2));
@@ -62,7 +62,7 @@ std::vector<Vertex> InPixels(const DeviceContext& context, const POINT* points, 
 
 } // namespace
 
-BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) {
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -74,8 +74,9 @@ BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) {
     DrawPolygons(*context, {InPixels(*context, points, count)});
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) try {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -101,16 +102,18 @@ BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int poly
     DrawPolygons(*context, outlines);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) try {
     return DrawFigure(dc, left, top, right, bottom,
                       [](const Extent& box, std::int64_t grow, const RowWindow& rows) {
                           return EllipseRows(Grown(box, grow), rows);
                       });
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth,
-                      int cornerHeight) {
+                      int cornerHeight) try {
     const std::int64_t width = std::abs(static_cast<std::int64_t>(cornerWidth));
     const std::int64_t height = std::abs(static_cast<std::int64_t>(cornerHeight));
     return DrawFigure(dc, left, top, right, bottom,
@@ -120,3 +123,4 @@ BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int corn
                                                std::max<std::int64_t>(height + 2 * grow, 0), rows);
                       });
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

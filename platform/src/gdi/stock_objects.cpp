@@ -1,5 +1,6 @@
 #include "gdi/stock_objects.h"
 
+#include "common/lack_of_memory.h"
 #include "gdi/bitmap.h"
 #include "gdi/font.h"
 #include "gdi/handle_table.h"
@@ -144,20 +145,21 @@ bool SystemColour(int index, COLORREF& colour) {
 
 using namespace win32::gdi;
 
-HGDIOBJ WINAPI GetStockObject(int index) {
+HGDIOBJ WINAPI GetStockObject(int index) try {
     HGDIOBJ object = StockObject(index);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
     }
     return object;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 DWORD WINAPI GetSysColor(int index) {
     COLORREF colour = 0;
     return SystemColour(index, colour) ? colour : 0;
 }
 
-HBRUSH WINAPI GetSysColorBrush(int index) {
+HBRUSH WINAPI GetSysColorBrush(int index) try {
     Objects();
     COLORREF unused = 0;
     if (!SystemColour(index, unused)) {
@@ -166,3 +168,4 @@ HBRUSH WINAPI GetSysColorBrush(int index) {
     }
     return static_cast<HBRUSH>(stock.colourBrushes[index]);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -1,5 +1,6 @@
 // Font creation, text metrics and TextOutA.
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/text_renderer.h"
@@ -30,9 +31,9 @@ bool TextOf(LPCSTR text, int length, std::string_view& view) {
 
 } // namespace
 
-HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) try {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::CreateFontA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::CreateFontA, injected)) {
         SetLastError(injected);
         return nullptr;
     }
@@ -44,11 +45,12 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* font) {
     description.lfFaceName[LF_FACESIZE - 1] = '\0';
     return static_cast<HFONT>(Objects().Insert(std::make_unique<Font>(description)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation, int weight,
                          DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
                          DWORD outPrecision, DWORD clipPrecision, DWORD quality,
-                         DWORD pitchAndFamily, LPCSTR faceName) {
+                         DWORD pitchAndFamily, LPCSTR faceName) try {
     LOGFONTA font{};
     font.lfHeight = height;
     font.lfWidth = width;
@@ -69,8 +71,9 @@ HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation,
     }
     return CreateFontIndirectA(&font);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
+BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -116,8 +119,9 @@ BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
     *metrics = result;
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
+BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -136,8 +140,9 @@ BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) 
     size->cy = face->Height();
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
+BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -160,8 +165,9 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     });
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name) {
+int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -184,3 +190,4 @@ int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name) {
     name[copied] = '\0';
     return static_cast<int>(copied) + 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

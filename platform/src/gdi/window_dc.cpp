@@ -1,4 +1,7 @@
 // GetDC and ReleaseDC: contexts that draw into a window's client surface, or the screen's.
+#include "gdi/window_dc.h"
+
+#include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "user/coordinate_mapping.h"
@@ -27,15 +30,29 @@ HDC WindowContext(HWND window, POINT pixelsOrigin) {
 
 } // namespace
 
-HDC WINAPI GetDC(HWND window) {
+namespace win32::gdi {
+
+void LimitToPaintRegion(HDC dc, const Region& clientRegion) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr || context->target != DeviceContext::Target::Window) {
+        return;
+    }
+    context->paintRegion = clientRegion;
+    context->UpdateClip();
+}
+
+} // namespace win32::gdi
+
+HDC WINAPI GetDC(HWND window) try {
     if (window == nullptr) {
         return static_cast<HDC>(
             Objects().Insert(std::make_unique<DeviceContext>(DeviceContext::Target::Screen)));
     }
     return WindowContext(window, POINT{0, 0});
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HDC WINAPI GetWindowDC(HWND window) {
+HDC WINAPI GetWindowDC(HWND window) try {
     if (window == nullptr) {
         return GetDC(nullptr);
     }
@@ -45,6 +62,7 @@ HDC WINAPI GetWindowDC(HWND window) {
     }
     return WindowContext(window, placement.offsetInWindow);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HWND WINAPI WindowFromDC(HDC dc) {
     const DeviceContext* context = Resolve<DeviceContext>(dc);
@@ -75,7 +93,7 @@ BOOL WINAPI GetDCOrgEx(HDC dc, LPPOINT origin) {
     return TRUE;
 }
 
-int WINAPI ReleaseDC(HWND window, HDC dc) {
+int WINAPI ReleaseDC(HWND window, HDC dc) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return 0;
@@ -89,3 +107,4 @@ int WINAPI ReleaseDC(HWND window, HDC dc) {
     Objects().Erase(dc);
     return 1;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

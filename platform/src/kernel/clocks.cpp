@@ -1,12 +1,7 @@
 #include "clocks.h"
 
-#include "common/reset.h"
-
-#include <win32_test.h>
-
+#include <atomic>
 #include <ctime>
-#include <functional>
-#include <utility>
 
 namespace win32::internal {
 namespace {
@@ -14,15 +9,10 @@ namespace {
 constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
 constexpr std::int64_t nanosecondsPerMillisecond = 1'000'000;
 
-// Scripted from the GUI thread between calls, as the tests do; the clocks take no lock.
-struct ScriptedClocks {
-    std::function<std::int64_t()> performanceCounter;
-    bool frequencyScripted = false;
-    std::int64_t performanceFrequency = 0;
-    std::function<DWORD()> milliseconds;
-};
-
-ScriptedClocks scripted;
+// Plain loads on the real path: the overrides are read, never locked.
+std::atomic<std::int64_t (*)()> counterOverride{nullptr};
+std::atomic<std::int64_t (*)()> frequencyOverride{nullptr};
+std::atomic<DWORD (*)()> millisecondsOverride{nullptr};
 
 std::int64_t MonotonicNanoseconds() {
     timespec now{};
@@ -30,43 +20,41 @@ std::int64_t MonotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * nanosecondsPerSecond + now.tv_nsec;
 }
 
-void ResetClocks() {
-    scripted = ScriptedClocks{};
-}
-
-ResetHook resetHook{ResetStage::Clocks, &ResetClocks};
-
 } // namespace
 
 DWORD MillisecondClock() {
-    if (scripted.milliseconds) {
-        return scripted.milliseconds();
+    if (const auto scripted = millisecondsOverride.load(std::memory_order_acquire)) {
+        return scripted();
     }
     // The low 32 bits, so the count wraps as the Win32 clocks do.
     return static_cast<DWORD>(MonotonicNanoseconds() / nanosecondsPerMillisecond);
 }
 
+void OverrideClocks(const ClockOverrides& overrides) {
+    counterOverride.store(overrides.performanceCounter, std::memory_order_release);
+    frequencyOverride.store(overrides.performanceFrequency, std::memory_order_release);
+    millisecondsOverride.store(overrides.milliseconds, std::memory_order_release);
+}
+
 } // namespace win32::internal
 
 BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count) {
-    using win32::internal::scripted;
     if (count == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    count->QuadPart = scripted.performanceCounter ? scripted.performanceCounter()
-                                                  : win32::internal::MonotonicNanoseconds();
+    const auto scripted = win32::internal::counterOverride.load(std::memory_order_acquire);
+    count->QuadPart = scripted != nullptr ? scripted() : win32::internal::MonotonicNanoseconds();
     return TRUE;
 }
 
 BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
-    using win32::internal::scripted;
     if (frequency == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    frequency->QuadPart = scripted.frequencyScripted ? scripted.performanceFrequency
-                                                     : win32::internal::nanosecondsPerSecond;
+    const auto scripted = win32::internal::frequencyOverride.load(std::memory_order_acquire);
+    frequency->QuadPart = scripted != nullptr ? scripted() : win32::internal::nanosecondsPerSecond;
     if (frequency->QuadPart == 0) {
         // A system without a performance counter.
         SetLastError(ERROR_NOT_SUPPORTED);
@@ -78,20 +66,3 @@ BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
 DWORD WINAPI GetTickCount(void) {
     return win32::internal::MillisecondClock();
 }
-
-namespace win32test {
-
-void SetPerformanceCounter(std::function<std::int64_t()> counter) {
-    win32::internal::scripted.performanceCounter = std::move(counter);
-}
-
-void SetPerformanceFrequency(std::int64_t ticksPerSecond) {
-    win32::internal::scripted.frequencyScripted = true;
-    win32::internal::scripted.performanceFrequency = ticksPerSecond;
-}
-
-void SetMillisecondClock(std::function<DWORD()> milliseconds) {
-    win32::internal::scripted.milliseconds = std::move(milliseconds);
-}
-
-} // namespace win32test

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "error_texts.h"
 
 #include <windows.h>
@@ -21,7 +22,7 @@ bool HasTextsIn(DWORD languageId) {
 } // namespace
 
 DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
-                            LPSTR buffer, DWORD size, va_list* arguments) {
+                            LPSTR buffer, DWORD size, va_list* arguments) try {
     static_cast<void>(source);
     static_cast<void>(arguments);
     const bool allocate = (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0;
@@ -65,3 +66,4 @@ DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD 
     }
     return static_cast<DWORD>(length);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -1,7 +1,10 @@
+#include "common/lack_of_memory.h"
+
 #include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_set>
 
@@ -23,7 +26,7 @@ constexpr UINT supportedFlags = LMEM_FIXED | LMEM_ZEROINIT;
 
 } // namespace
 
-HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) {
+HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) try {
     // Movable blocks would need handles distinct from their addresses; nothing here uses them.
     if ((flags & ~supportedFlags) != 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -31,16 +34,19 @@ HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) {
     }
     // A fixed block of 0 bytes is still a distinct, freeable block.
     const SIZE_T size = bytes > 0 ? bytes : 1;
-    void* block = (flags & LMEM_ZEROINIT) != 0 ? std::calloc(size, 1) : std::malloc(size);
+    // Held until it is recorded, so that a record that cannot be made does not leak the block.
+    std::unique_ptr<void, decltype(&std::free)> block(
+        (flags & LMEM_ZEROINIT) != 0 ? std::calloc(size, 1) : std::malloc(size), &std::free);
     if (block == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     LiveBlocks& live = Live();
     const std::lock_guard guard(live.lock);
-    live.blocks.insert(block);
-    return block;
+    live.blocks.insert(block.get());
+    return block.release();
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HLOCAL WINAPI LocalFree(HLOCAL memory) {
     if (memory == nullptr) {

@@ -1,3 +1,5 @@
+#include "common/lack_of_memory.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -24,7 +26,7 @@ std::string ExecutablePath() {
 
 } // namespace
 
-DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) try {
     if (module != nullptr && module != GetModuleHandleA(nullptr)) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return 0;
@@ -50,3 +52,4 @@ DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
     std::memcpy(fileName, path.c_str(), path.size() + 1);
     return static_cast<DWORD>(path.size());
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

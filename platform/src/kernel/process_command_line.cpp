@@ -1,5 +1,6 @@
 // GetCommandLineA: the program name and its arguments as one Win32 command line, the same
 // arguments that WinMain receives after the name.
+#include "common/lack_of_memory.h"
 #include "entry/command_line.h"
 
 #include <windows.h>
@@ -48,8 +49,9 @@ std::string BuildProcessCommandLine() {
 
 } // namespace
 
-LPSTR WINAPI GetCommandLineA(void) {
+LPSTR WINAPI GetCommandLineA(void) try {
     // Built once; Win32 hands out the same buffer for the life of the process.
     static std::string commandLine = BuildProcessCommandLine();
     return commandLine.data();
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -1,5 +1,6 @@
 // Accelerator tables: loaded from the program's resources into a handle table, and matched
 // against keyboard messages by TranslateAcceleratorA.
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 #include "common/handle_table.h"
 #include "resources/module_resources.h"
@@ -71,7 +72,7 @@ const ResetHook resetAccelerators{ResetStage::Menus, &ResetAccelerators};
 
 using namespace win32::internal;
 
-HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName) {
+HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName) try {
     const win32res::AcceleratorResource* resource = FindAcceleratorResource(instance, tableName);
     if (resource == nullptr) {
         return nullptr;
@@ -93,8 +94,9 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName) {
     LoadedTables()[resource] = handle;
     return reinterpret_cast<HACCEL>(handle);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message) {
+int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message) try {
     const AcceleratorTable* found = Tables().Find(reinterpret_cast<std::uintptr_t>(table));
     if (found == nullptr) {
         SetLastError(ERROR_INVALID_ACCEL_HANDLE);
@@ -119,9 +121,10 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message) {
     }
     return 0;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 // A table loaded n times is freed by the n-th call, which alone reports success, as on Win32.
-BOOL WINAPI DestroyAcceleratorTable(HACCEL table) {
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table) try {
     const auto handle = reinterpret_cast<std::uintptr_t>(table);
     AcceleratorTable* found = Tables().Find(handle);
     if (found == nullptr) {
@@ -134,3 +137,4 @@ BOOL WINAPI DestroyAcceleratorTable(HACCEL table) {
     Tables().Remove(handle);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -2,6 +2,7 @@
 // handle every time and nothing needs freeing, as with Win32's shared icons. A handle names a
 // standard icon or cursor by its IDI_/IDC_ number, or an icon group of the program by its place
 // in the resource table.
+#include "common/lack_of_memory.h"
 #include "resources/module_resources.h"
 
 #include <windows.h>
@@ -38,7 +39,7 @@ HICON Handle(std::uintptr_t kind, std::uintptr_t value) {
 
 using namespace win32::internal;
 
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName) {
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName) try {
     if (instance == nullptr) {
         if (!IsStandard(kStandardIcons, iconName)) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -53,8 +54,9 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR iconName) {
     const win32res::ResourceTable* table = win32res::ModuleResources();
     return Handle(kIconKind, kModuleIcon | static_cast<std::uintptr_t>(icon - table->icons));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName) {
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName) try {
     if (instance == nullptr) {
         if (!IsStandard(kStandardCursors, cursorName)) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -65,3 +67,4 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR cursorName) {
     ReportNoCursorResource(instance);
     return nullptr;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -1,5 +1,6 @@
 // LoadMenuA: builds a live menu from a menu resource of the program's module.
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "resources/module_resources.h"
 
 #include <windows.h>
@@ -40,9 +41,9 @@ HMENU BuildMenu(const win32res::MenuItem* items, std::size_t count, bool popup) 
 } // namespace
 } // namespace win32::internal
 
-HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR menuName) {
+HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR menuName) try {
     DWORD injected = 0;
-    if (win32::internal::ShouldFail(win32test::Fault::LoadMenuA, injected)) {
+    if (win32::internal::ShouldFail(win32::internal::FaultPoint::LoadMenuA, injected)) {
         SetLastError(injected);
         return nullptr;
     }
@@ -52,3 +53,4 @@ HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR menuName) {
     }
     return win32::internal::BuildMenu(resource->items, resource->itemCount, false);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

@@ -3,10 +3,10 @@
 // the display driver turns them into mnemonics.
 #include "resources/menus.h"
 
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 #include "common/handle_table.h"
 
-#include <win32_test.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -146,15 +146,13 @@ display::MenuDescription DescribeMenu(HMENU menu) {
 
 using namespace win32::internal;
 
-HMENU WINAPI CreateMenu(void) {
-    return NewMenu();
-}
+HMENU WINAPI CreateMenu(void) try { return NewMenu(); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-HMENU WINAPI CreatePopupMenu(void) {
-    return NewMenu();
-}
+HMENU WINAPI CreatePopupMenu(void) try { return NewMenu(); }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrSubmenu, LPCSTR text) {
+BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrSubmenu, LPCSTR text) try {
     flags &= ~static_cast<UINT>(MF_BYPOSITION);
     if ((flags & ~kSupportedFlags) != 0 ||
         ((flags & MF_POPUP) != 0 && (flags & MF_SEPARATOR) != 0)) {
@@ -184,8 +182,9 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrSubmenu, LPCSTR tex
     Menus().Find(ValueOf(menu))->items.push_back(std::move(item));
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI DestroyMenu(HMENU menu) {
+BOOL WINAPI DestroyMenu(HMENU menu) try {
     if (FindMenu(menu) == nullptr) {
         return FALSE;
     }
@@ -204,6 +203,7 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI IsMenu(HMENU menu) {
     return Menus().Find(ValueOf(menu)) != nullptr ? TRUE : FALSE;
@@ -240,7 +240,7 @@ UINT WINAPI GetMenuItemID(HMENU menu, int position) {
     return item.IsPopup() ? kNotFound : static_cast<UINT>(item.idOrSubmenu);
 }
 
-int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int capacity, UINT flags) {
+int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int capacity, UINT flags) try {
     const Menu* found = FindMenu(menu);
     if (found == nullptr) {
         return 0;
@@ -258,6 +258,7 @@ int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int capacity, UIN
     buffer[copied] = '\0';
     return static_cast<int>(copied);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) {
     const Menu* found = FindMenu(menu);
@@ -277,6 +278,6 @@ UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) {
     return count << kPopupCountShift | (entry->flags & kPopupFlagsMask);
 }
 
-int win32test::LiveMenuCount() {
+int win32::internal::LiveMenuCount() {
     return Menus().LiveCount();
 }

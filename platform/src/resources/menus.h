@@ -12,6 +12,9 @@ namespace win32::internal {
 // last error is left alone, since nothing failed for the program.
 display::MenuDescription DescribeMenu(HMENU menu);
 
+// Menus created and not yet destroyed, submenus included.
+int LiveMenuCount();
+
 } // namespace win32::internal
 
 #endif

@@ -1,4 +1,5 @@
 // LoadStringA: copies a string resource of the program's module.
+#include "common/lack_of_memory.h"
 #include "resources/module_resources.h"
 
 #include <windows.h>
@@ -7,7 +8,7 @@
 #include <climits>
 #include <cstring>
 
-int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int capacity) {
+int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int capacity) try {
     if (buffer == nullptr || capacity <= 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -24,3 +25,4 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int capacity) 
     buffer[copied] = '\0';
     return static_cast<int>(copied);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

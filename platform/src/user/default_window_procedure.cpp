@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/message_dispatch.h"
 #include "user/native_window_mirror.h"
 #include "user/paint_session.h"
@@ -68,7 +69,7 @@ void ReportPositionChange(HWND window, const WINDOWPOS* position) {
 
 using namespace win32::internal;
 
-LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     switch (message) {
     case WM_NCCREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -117,3 +118,4 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -1,5 +1,6 @@
 #include "user/frame_geometry.h"
 
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/wrapping_arithmetic.h"
 
@@ -49,7 +50,7 @@ DWORD StyleAsCreated(DWORD style) {
 
 } // namespace win32::internal
 
-BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
+BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) try {
     using namespace win32::internal;
     if (rect == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -63,3 +64,4 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyl
     rect->bottom = WrapAdd(rect->bottom, insets.bottom);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

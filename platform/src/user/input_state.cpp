@@ -1,5 +1,6 @@
 #include "user/input_state.h"
 
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 #include "user/message_dispatch.h"
 #include "user/window_table.h"
@@ -126,18 +127,19 @@ HWND WINAPI GetActiveWindow(void) {
     return State().active;
 }
 
-HWND WINAPI SetActiveWindow(HWND window) {
+HWND WINAPI SetActiveWindow(HWND window) try {
     if (ValidWindow(window) == nullptr) {
         return nullptr;
     }
     return ActivateWindow(TopLevelAncestor(window));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HWND WINAPI GetFocus(void) {
     return State().focus;
 }
 
-HWND WINAPI SetFocus(HWND window) {
+HWND WINAPI SetFocus(HWND window) try {
     InputState& state = State();
     const HWND previous = state.focus;
     if (window == nullptr) {
@@ -156,12 +158,13 @@ HWND WINAPI SetFocus(HWND window) {
     }
     return previous;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HWND WINAPI GetCapture(void) {
     return State().capture;
 }
 
-HWND WINAPI SetCapture(HWND window) {
+HWND WINAPI SetCapture(HWND window) try {
     if (ValidWindow(window) == nullptr) {
         return nullptr;
     }
@@ -173,8 +176,9 @@ HWND WINAPI SetCapture(HWND window) {
     }
     return previous;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
-BOOL WINAPI ReleaseCapture(void) {
+BOOL WINAPI ReleaseCapture(void) try {
     InputState& state = State();
     const HWND previous = state.capture;
     state.capture = nullptr;
@@ -183,8 +187,9 @@ BOOL WINAPI ReleaseCapture(void) {
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
+BOOL WINAPI EnableWindow(HWND window, BOOL enable) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -205,6 +210,7 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     SendToWindow(window, WM_ENABLE, enable ? TRUE : FALSE);
     return wasDisabled ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI IsWindowEnabled(HWND window) {
     const WindowRecord* record = ValidWindow(window);

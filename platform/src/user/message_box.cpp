@@ -1,22 +1,18 @@
 #include "user/message_box.h"
 
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/native_events.h"
 #include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
-#include <win32_test.h>
-
-#include <vector>
+#include <atomic>
 
 namespace win32::internal {
 namespace {
 
-std::vector<win32test::MessageBoxRecord>& Records() {
-    static std::vector<win32test::MessageBoxRecord> records;
-    return records;
-}
+std::atomic<MessageBoxObserver> boxObserver{nullptr};
 
 // The answer of a box that went away unanswered: Cancel where it has one.
 int DismissedAnswer(UINT type) {
@@ -89,8 +85,8 @@ private:
 
 } // namespace
 
-void ClearMessageBoxRecords() {
-    Records().clear();
+void ObserveMessageBoxes(MessageBoxObserver observer) {
+    boxObserver.store(observer, std::memory_order_release);
 }
 
 } // namespace win32::internal
@@ -98,13 +94,15 @@ void ClearMessageBoxRecords() {
 using namespace win32::internal;
 namespace display = win32::display;
 
-int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) try {
     if (owner != nullptr && ValidWindow(owner) == nullptr) {
         return 0;
     }
-    win32test::MessageBoxRecord record{owner, text != nullptr ? text : "",
-                                       caption != nullptr ? caption : "Error", type};
-    Records().push_back(record);
+    const MessageBoxShown record{owner, text != nullptr ? text : "",
+                                 caption != nullptr ? caption : "Error", type};
+    if (const auto observer = boxObserver.load(std::memory_order_acquire)) {
+        observer(record);
+    }
 
     QuitRequest quit;
     int answer = 0;
@@ -124,11 +122,4 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     }
     return answer;
 }
-
-namespace win32test {
-
-std::vector<MessageBoxRecord> MessageBoxes() {
-    return Records();
-}
-
-} // namespace win32test
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

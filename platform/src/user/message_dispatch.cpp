@@ -1,5 +1,6 @@
 #include "user/message_dispatch.h"
 
+#include "common/lack_of_memory.h"
 #include "user/window_table.h"
 
 namespace win32::internal {
@@ -47,22 +48,24 @@ LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 using namespace win32::internal;
 
-LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     if (ValidWindow(window) == nullptr) {
         return 0;
     }
     return SendToWindow(window, message, wParam, lParam);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                               LPARAM lParam) {
+                               LPARAM lParam) try {
     if (procedure == nullptr) {
         return 0;
     }
     return procedure(window, message, wParam, lParam);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-LRESULT WINAPI DispatchMessageA(const MSG* message) {
+LRESULT WINAPI DispatchMessageA(const MSG* message) try {
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -76,8 +79,9 @@ LRESULT WINAPI DispatchMessageA(const MSG* message) {
     }
     return SendToWindow(message->hwnd, message->message, message->wParam, message->lParam);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI TranslateMessage(const MSG* message) {
+BOOL WINAPI TranslateMessage(const MSG* message) try {
     if (message == nullptr) {
         return FALSE;
     }
@@ -100,3 +104,4 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
         return FALSE;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/message_queue.h"
 #include "user/native_events.h"
 #include "user/update_region.h"
@@ -39,7 +40,7 @@ bool FilterWindowIsValid(HWND window) {
 
 using namespace win32::internal;
 
-BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
     if (window == nullptr) {
         CurrentThreadQueue()->Post(nullptr, message, wParam, lParam);
         return TRUE;
@@ -51,13 +52,13 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     record->queue->Post(window, message, wParam, lParam);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-void WINAPI PostQuitMessage(int exitCode) {
-    CurrentThreadQueue()->RequestQuit(exitCode);
-}
+void WINAPI PostQuitMessage(int exitCode) try { CurrentThreadQueue()->RequestQuit(exitCode); }
+WIN32_FAIL_ON_LACK_OF_MEMORY()
 
 BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax,
-                         UINT removeFlags) {
+                         UINT removeFlags) try {
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -69,9 +70,10 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filter
     const MessageFilter filter{window, filterMin, filterMax};
     return TakeNextMessage(filter, (removeFlags & PM_REMOVE) != 0, *message) ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 // Returns -1, as Win32 does, for a bad window or a missing MSG.
-BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
+BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) try {
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
@@ -89,3 +91,4 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
     }
     return message->message == WM_QUIT ? FALSE : TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(-1)

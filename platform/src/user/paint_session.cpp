@@ -1,6 +1,10 @@
 // BeginPaint and EndPaint, and the background erase that both they and GetUpdateRect ask for.
 #include "user/paint_session.h"
 
+#include "common/lack_of_memory.h"
+#include "gdi/handle_table.h"
+#include "gdi/region_object.h"
+#include "gdi/window_dc.h"
 #include "user/message_dispatch.h"
 #include "user/native_window_mirror.h"
 #include "user/update_region.h"
@@ -51,9 +55,9 @@ LRESULT EraseBackgroundByDefault(HWND window, HDC dc) {
 using namespace win32::internal;
 
 // Win32 makes the update region valid here, before the window paints, so that anything
-// invalidated while it paints comes back as another WM_PAINT. The context is not clipped to
-// the update region: whatever the window paints outside it is its true content anyway.
-HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+// invalidated while it paints comes back as another WM_PAINT. The context draws only inside
+// the region that was to be updated, the erase included.
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return nullptr;
@@ -66,9 +70,10 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     if (dc == nullptr) {
         return nullptr;
     }
-    const RECT area = record->updatePending ? record->updateBounds : RECT{};
-    const bool erase = record->updatePending && record->erasePending;
-    RemoveFromUpdateRegion(*record, nullptr);
+    const RECT area = UpdateBounds(*record);
+    const bool erase = HasUpdateRegion(*record) && record->erasePending;
+    win32::gdi::LimitToPaintRegion(dc, VisibleUpdateRegion(*record));
+    RemoveFromUpdateRegion(*record, static_cast<const RECT*>(nullptr));
 
     *paint = PAINTSTRUCT{};
     paint->hdc = dc;
@@ -78,9 +83,10 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     }
     return dc;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 // Gives the context back and shows the painted area.
-BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) try {
     if (paint == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -94,26 +100,59 @@ BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
     MirrorPainted(*record, paint->rcPaint);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
+namespace {
+
+// Sends the erase that GetUpdateRect and GetUpdateRgn may ask for, in a context limited to the
+// update region.
+void EraseUpdateRegion(HWND window, const WindowRecord& record) {
+    const RECT area = UpdateBounds(record);
+    const win32::gdi::Region region = VisibleUpdateRegion(record);
+    const HDC dc = GetDC(window);
+    if (dc == nullptr) {
+        return;
+    }
+    win32::gdi::LimitToPaintRegion(dc, region);
+    const bool erased = EraseBackground(window, dc, area);
+    ReleaseDC(window, dc);
+    if (const auto after = LookUpWindow(window); after && erased) {
+        after->erasePending = false;
+    }
+}
+
+} // namespace
+
+BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
     }
-    const bool pending = record->updatePending;
+    const bool pending = HasUpdateRegion(*record);
     if (rect != nullptr) {
-        *rect = pending ? record->updateBounds : RECT{};
+        *rect = UpdateBounds(*record);
     }
     if (pending && erase && record->erasePending) {
-        const RECT area = record->updateBounds;
-        const HDC dc = GetDC(window);
-        if (dc != nullptr) {
-            const bool erased = EraseBackground(window, dc, area);
-            ReleaseDC(window, dc);
-            if (const auto after = LookUpWindow(window); after && erased) {
-                after->erasePending = false;
-            }
-        }
+        EraseUpdateRegion(window, *record);
     }
     return pending ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
+
+int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase) try {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return ERROR;
+    }
+    auto* target = win32::gdi::Resolve<win32::gdi::RegionObject>(region);
+    if (target == nullptr) {
+        return ERROR;
+    }
+    target->region = VisibleUpdateRegion(*record);
+    const int complexity = win32::gdi::ComplexityOf(target->region);
+    if (HasUpdateRegion(*record) && erase && record->erasePending) {
+        EraseUpdateRegion(window, *record);
+    }
+    return complexity;
+}
+WIN32_FAIL_ON_LACK_OF_MEMORY(ERROR)

@@ -1,5 +1,7 @@
 // RegisterWindowMessageA: one number a name for the life of the process, shared by every caller,
 // the names compared without regard to case as Win32's atom table compares them.
+#include "common/lack_of_memory.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ std::map<std::string, UINT, CaseInsensitiveLess> registeredMessages;
 
 } // namespace
 
-UINT WINAPI RegisterWindowMessageA(LPCSTR name) {
+UINT WINAPI RegisterWindowMessageA(LPCSTR name) try {
     if (name == nullptr || name[0] == '\0' || std::strlen(name) > longestName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -51,3 +53,4 @@ UINT WINAPI RegisterWindowMessageA(LPCSTR name) {
     }
     return next;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -11,6 +11,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/native_window_mirror.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rectangles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/redraw_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registered_messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/string_formatting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
@@ -25,6 +26,7 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/window_manager_state.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_position.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_scrolling.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_surface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_text.cpp

@@ -1,6 +1,8 @@
 // wsprintfA and wvsprintfA: Win32's own small printf, with no floating point and a fixed
 // limit of 1024 bytes of output.
 //   %[-][#][0][width][.precision][h|l|I64]type, type one of c C d i u x X s S p and %.
+#include "common/lack_of_memory.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -96,7 +98,7 @@ char NarrowedWide(unsigned value) {
 
 } // namespace
 
-int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments) {
+int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments) try {
     if (buffer == nullptr || format == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -231,6 +233,7 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments) {
     }
     return output.CopyTo(buffer);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 int WINAPIV wsprintfA(LPSTR buffer, LPCSTR format, ...) {
     va_list arguments;

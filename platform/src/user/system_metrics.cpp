@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int mouseButtons = 3;
 
 } // namespace
 
-int WINAPI GetSystemMetrics(int index) {
+int WINAPI GetSystemMetrics(int index) try {
     const win32::display::ScreenMetrics metrics = win32::display::Driver().Metrics();
     switch (index) {
     case SM_CXSCREEN:
@@ -106,8 +107,9 @@ int WINAPI GetSystemMetrics(int index) {
         return 0;
     }
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID parameter, UINT) {
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID parameter, UINT) try {
     if (action != SPI_GETWORKAREA || parameter == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -115,3 +117,4 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID parameter, UINT) {
     *static_cast<RECT*>(parameter) = win32::display::Driver().Metrics().workArea;
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -44,8 +44,15 @@ void HandleTerminationSignals() {
     action.sa_handler = &OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM}) {
+        // A signal the program handles itself, or that it was started with ignored (a background
+        // job), stays as it is.
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+            (current.sa_flags & SA_SIGINFO) == 0) {
+            sigaction(signal, &action, nullptr);
+        }
+    }
 }
 
 void DeliverTerminationRequests() {

@@ -1,73 +1,84 @@
 #include "user/update_region.h"
 
+#include "common/lack_of_memory.h"
+#include "gdi/handle_table.h"
+#include "gdi/region_object.h"
 #include "user/message_dispatch.h"
 #include "user/window_geometry.h"
 #include "user/window_table.h"
 
-#include <algorithm>
-
 namespace win32::internal {
 namespace {
 
-RECT WholeClientArea(const WindowRecord& record) {
-    const SIZE size = ClientSizeOf(record);
-    return RECT{0, 0, size.cx, size.cy};
-}
+using gdi::Region;
 
-bool Covers(const RECT& outer, const RECT& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
+Region RegionOf(const RECT& rect) {
+    return Region::FromRect(gdi::raster::Extent{rect.left, rect.top, rect.right, rect.bottom});
 }
 
 } // namespace
 
-void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase) {
-    RECT added = WholeClientArea(record);
-    if (area != nullptr && !IntersectRect(&added, &added, area)) {
+Region ClientRegion(const WindowRecord& record) {
+    const SIZE size = ClientSizeOf(record);
+    return RegionOf(RECT{0, 0, size.cx, size.cy});
+}
+
+void AddToUpdateRegion(WindowRecord& record, const Region& area, bool erase) {
+    // Only the client area can need painting.
+    const Region added = Region::Combine(ClientRegion(record), area, Region::Operation::And);
+    if (added.IsEmpty()) {
         return;
     }
-    if (IsRectEmpty(&added)) {
-        return;
-    }
-    if (record.updatePending) {
-        UnionRect(&record.updateBounds, &record.updateBounds, &added);
-    } else {
-        record.updateBounds = added;
-        record.updatePending = true;
-    }
+    record.updateRegion = Region::Combine(record.updateRegion, added, Region::Operation::Or);
     record.erasePending = record.erasePending || erase;
 }
 
+void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase) {
+    AddToUpdateRegion(record, area != nullptr ? RegionOf(*area) : ClientRegion(record), erase);
+}
+
+void RemoveFromUpdateRegion(WindowRecord& record, const Region& area) {
+    record.updateRegion = Region::Combine(record.updateRegion, area, Region::Operation::Diff);
+    if (record.updateRegion.IsEmpty()) {
+        record.erasePending = false;
+    }
+}
+
 void RemoveFromUpdateRegion(WindowRecord& record, const RECT* area) {
-    if (!record.updatePending) {
+    if (area == nullptr) {
+        record.updateRegion = Region();
+        record.erasePending = false;
+        record.internalPaintPending = false;
         return;
     }
-    RECT& bounds = record.updateBounds;
-    if (area == nullptr || Covers(*area, bounds)) {
-        bounds = RECT{};
-        record.updatePending = false;
-        record.erasePending = false;
-        return;
+    RemoveFromUpdateRegion(record, RegionOf(*area));
+}
+
+void KeepUpdateRegionInClient(WindowRecord& record) {
+    if (!record.updateRegion.IsEmpty()) {
+        record.updateRegion =
+            Region::Combine(record.updateRegion, ClientRegion(record), Region::Operation::And);
     }
-    // A band across the whole width or height can be cut off one side.
-    if (area->left <= bounds.left && area->right >= bounds.right) {
-        if (area->top <= bounds.top && area->bottom > bounds.top) {
-            bounds.top = area->bottom;
-        } else if (area->bottom >= bounds.bottom && area->top < bounds.bottom) {
-            bounds.bottom = area->top;
-        }
-    } else if (area->top <= bounds.top && area->bottom >= bounds.bottom) {
-        if (area->left <= bounds.left && area->right > bounds.left) {
-            bounds.left = area->right;
-        } else if (area->right >= bounds.right && area->left < bounds.right) {
-            bounds.right = area->left;
-        }
+}
+
+Region VisibleUpdateRegion(const WindowRecord& record) {
+    return Region::Combine(record.updateRegion, ClientRegion(record), Region::Operation::And);
+}
+
+// The client area may have shrunk under the region by any path (a menu bar, a style): only what
+// lies inside it counts.
+bool HasUpdateRegion(const WindowRecord& record) {
+    if (record.updateRegion.IsEmpty()) {
+        return false;
     }
-    if (IsRectEmpty(&bounds)) {
-        bounds = RECT{};
-        record.updatePending = false;
-        record.erasePending = false;
-    }
+    const SIZE size = ClientSizeOf(record);
+    return record.updateRegion.Overlaps(gdi::raster::Extent{0, 0, size.cx, size.cy});
+}
+
+RECT UpdateBounds(const WindowRecord& record) {
+    const gdi::raster::Extent bounds = VisibleUpdateRegion(record).Bounds();
+    return RECT{static_cast<LONG>(bounds.left), static_cast<LONG>(bounds.top),
+                static_cast<LONG>(bounds.right), static_cast<LONG>(bounds.bottom)};
 }
 
 bool IsShownOnScreen(const WindowRecord& record) {
@@ -83,14 +94,15 @@ bool IsShownOnScreen(const WindowRecord& record) {
 }
 
 bool NeedsPaint(const WindowRecord& record) {
-    return record.updatePending && !record.destroying && IsShownOnScreen(record);
+    return (HasUpdateRegion(record) || record.internalPaintPending) && !record.destroying &&
+           IsShownOnScreen(record);
 }
 
 } // namespace win32::internal
 
 using namespace win32::internal;
 
-BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) try {
     if (window == nullptr) {
         // Win32 redraws every window then.
         for (HWND each : AllWindows()) {
@@ -107,8 +119,9 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     AddToUpdateRegion(*record, rect, erase != FALSE);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
+BOOL WINAPI ValidateRect(HWND window, const RECT* rect) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -116,14 +129,52 @@ BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
     RemoveFromUpdateRegion(*record, rect);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI UpdateWindow(HWND window) {
+BOOL WINAPI InvalidateRgn(HWND window, HRGN region, BOOL erase) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
     }
-    if (NeedsPaint(*record)) {
+    if (region == nullptr) {
+        AddToUpdateRegion(*record, nullptr, erase != FALSE);
+        return TRUE;
+    }
+    const auto* area = win32::gdi::Resolve<win32::gdi::RegionObject>(region);
+    if (area == nullptr) {
+        return FALSE;
+    }
+    AddToUpdateRegion(*record, area->region, erase != FALSE);
+    return TRUE;
+}
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
+
+BOOL WINAPI ValidateRgn(HWND window, HRGN region) try {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    if (region == nullptr) {
+        RemoveFromUpdateRegion(*record, static_cast<const RECT*>(nullptr));
+        return TRUE;
+    }
+    const auto* area = win32::gdi::Resolve<win32::gdi::RegionObject>(region);
+    if (area == nullptr) {
+        return FALSE;
+    }
+    RemoveFromUpdateRegion(*record, area->region);
+    return TRUE;
+}
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
+
+BOOL WINAPI UpdateWindow(HWND window) try {
+    WindowRecord* record = ValidWindow(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    if (HasUpdateRegion(*record) && NeedsPaint(*record)) {
         SendToWindow(window, WM_PAINT);
     }
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

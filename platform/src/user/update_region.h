@@ -1,17 +1,28 @@
-// The part of a window's client area that needs painting. Win32 keeps a region; we keep its
-// bounding rectangle, which repaints a little more than needed and never less.
+// The part of a window's client area that needs painting: a region, as Win32 keeps it.
 #ifndef TESSIVANE_PLATFORM_UPDATE_REGION_H
 #define TESSIVANE_PLATFORM_UPDATE_REGION_H
 
+#include "gdi/region.h"
 #include "user/window_record.h"
 
 namespace win32::internal {
 
 // Adds `area` (client coordinates; null: the whole client area) to the update region.
 void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase);
-// Removes `area` (null: everything) as far as a rectangle can express it.
+void AddToUpdateRegion(WindowRecord& record, const gdi::Region& area, bool erase);
+// Removes `area` (null: everything) from the update region.
 void RemoveFromUpdateRegion(WindowRecord& record, const RECT* area);
-// Visible windows with a non-empty update region get WM_PAINT.
+void RemoveFromUpdateRegion(WindowRecord& record, const gdi::Region& area);
+bool HasUpdateRegion(const WindowRecord& record);
+// After the client area shrank: what fell outside it needs no painting any more.
+void KeepUpdateRegionInClient(WindowRecord& record);
+// The update region within the client area as it is now.
+gdi::Region VisibleUpdateRegion(const WindowRecord& record);
+// The update region's bounding rectangle; all zero when there is none.
+RECT UpdateBounds(const WindowRecord& record);
+// The whole client area as a region.
+gdi::Region ClientRegion(const WindowRecord& record);
+// Visible windows with a non-empty update region, or an internal paint asked for, get WM_PAINT.
 bool NeedsPaint(const WindowRecord& record);
 bool IsShownOnScreen(const WindowRecord& record);
 

@@ -1,6 +1,7 @@
 #include "user/window_class.h"
 
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "user/window_table.h"
 
 #include <algorithm>
@@ -79,9 +80,9 @@ void ClearWindowClasses() {
 
 using namespace win32::internal;
 
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) try {
     DWORD injected = 0;
-    if (ShouldFail(win32test::Fault::RegisterClassExA, injected)) {
+    if (ShouldFail(FaultPoint::RegisterClassExA, injected)) {
         SetLastError(injected);
         return 0;
     }
@@ -124,8 +125,9 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
     registry.classes.push_back(entry);
     return entry->atom;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) try {
     if (className == nullptr) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
@@ -143,8 +145,9 @@ BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
     classes.erase(entry);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowClass) {
+BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowClass) try {
     if (windowClass == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -170,6 +173,7 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR className, LPWNDCLASSEXA windowCla
     // Win32 returns the class atom as the success value.
     return entry->atom;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 // The plain forms are the extended ones without a small icon.
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {

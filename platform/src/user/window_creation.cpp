@@ -1,4 +1,5 @@
 #include "common/fault_injection.h"
+#include "common/lack_of_memory.h"
 #include "display/display_driver.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
@@ -13,6 +14,8 @@
 #include "user/wrapping_arithmetic.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace win32::internal {
 namespace {
@@ -66,6 +69,30 @@ bool StillBeingCreated(HWND window) {
     return record && !record->destroying;
 }
 
+// Takes a window that is still being created down again when its creation ends in an exception
+// (a failed allocation), so that no half-made window stays behind the failed call.
+class WindowUnderConstruction {
+public:
+    explicit WindowUnderConstruction(HWND window)
+        : window_(window), exceptionsBefore_(std::uncaught_exceptions()) {}
+    ~WindowUnderConstruction() {
+        if (std::uncaught_exceptions() == exceptionsBefore_ || !StillBeingCreated(window_)) {
+            return;
+        }
+        try {
+            DestroyRefusedWindow(window_);
+        } catch (const std::bad_alloc&) {
+            // Still short of memory: the window stays until it is destroyed or the layer reset.
+        }
+    }
+    WindowUnderConstruction(const WindowUnderConstruction&) = delete;
+    WindowUnderConstruction& operator=(const WindowUnderConstruction&) = delete;
+
+private:
+    HWND window_;
+    int exceptionsBefore_;
+};
+
 LPARAM PackPoint(LONG x, LONG y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
@@ -78,9 +105,9 @@ namespace display = win32::display;
 
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                             int y, int width, int height, HWND parent, HMENU menu,
-                            HINSTANCE instance, LPVOID parameter) {
+                            HINSTANCE instance, LPVOID parameter) try {
     DWORD injected = 0;
-    if (ShouldFail(win32test::Fault::CreateWindowExA, injected)) {
+    if (ShouldFail(FaultPoint::CreateWindowExA, injected)) {
         SetLastError(injected);
         return nullptr;
     }
@@ -130,6 +157,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (window == nullptr) {
         return nullptr;
     }
+    const WindowUnderConstruction underConstruction(window);
     if (child) {
         ValidWindow(parent)->children.push_back(window);
     }
@@ -206,3 +234,4 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     }
     return window;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)

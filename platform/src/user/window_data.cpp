@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/native_window_mirror.h"
 #include "user/window_table.h"
 
@@ -125,7 +126,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) {
     return value;
 }
 
-LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
+LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return 0;
@@ -141,6 +142,7 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
     }
     return previous;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 LONG WINAPI GetWindowLongA(HWND window, int index) {
     const WindowRecord* record = ValidWindow(window);
@@ -164,7 +166,7 @@ LONG WINAPI GetWindowLongA(HWND window, int index) {
     return static_cast<LONG>(wide);
 }
 
-LONG WINAPI SetWindowLongA(HWND window, int index, LONG value) {
+LONG WINAPI SetWindowLongA(HWND window, int index, LONG value) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return 0;
@@ -189,3 +191,4 @@ LONG WINAPI SetWindowLongA(HWND window, int index, LONG value) {
     }
     return static_cast<LONG>(previous);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

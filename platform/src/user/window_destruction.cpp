@@ -1,5 +1,6 @@
 #include "user/window_destruction.h"
 
+#include "common/lack_of_memory.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/message_queue.h"
@@ -78,7 +79,7 @@ void DropAllWindows() {
 
 using namespace win32::internal;
 
-BOOL WINAPI DestroyWindow(HWND window) {
+BOOL WINAPI DestroyWindow(HWND window) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -105,6 +106,7 @@ BOOL WINAPI DestroyWindow(HWND window) {
     DestroyTree(window);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI IsWindow(HWND window) {
     return LookUpWindow(window) ? TRUE : FALSE;

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/input_state.h"
 #include "user/native_window_mirror.h"
 #include "user/window_table.h"
@@ -9,7 +10,7 @@ using namespace win32::internal;
 // The window keeps its coordinates, now read in the new parent's client area. Win32 answers
 // the desktop window for a window that had no parent; we have none to give, so the result is
 // null with the last error cleared, which tells it from a failure.
-HWND WINAPI SetParent(HWND child, HWND newParent) {
+HWND WINAPI SetParent(HWND child, HWND newParent) try {
     const auto record = LookUpWindow(child);
     if (!record) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -62,6 +63,7 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
     }
     return previous;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(nullptr)
 
 HWND WINAPI GetParent(HWND window) {
     const WindowRecord* record = ValidWindow(window);

@@ -1,16 +1,13 @@
-// Putting the window manager back to the start between tests, and its counts.
+// Putting the window manager back to the start between tests.
 #include "user/window_manager_state.h"
 
 #include "user/input_state.h"
-#include "user/message_box.h"
 #include "user/message_queue.h"
 #include "user/native_events.h"
 #include "user/termination_signals.h"
 #include "user/window_class.h"
 #include "user/window_destruction.h"
 #include "user/window_table.h"
-
-#include <win32_test.h>
 
 namespace win32::internal {
 
@@ -21,15 +18,6 @@ void ResetWindowManager() {
     CurrentThreadQueue()->Clear();
     ForgetNativeMoves();
     ResetTerminationSignals();
-    ClearMessageBoxRecords();
 }
 
 } // namespace win32::internal
-
-namespace win32test {
-
-int LiveWindowCount() {
-    return win32::internal::CountWindows();
-}
-
-} // namespace win32test

@@ -1,5 +1,6 @@
 #include "user/window_menu.h"
 
+#include "common/lack_of_memory.h"
 #include "user/native_window_mirror.h"
 #include "user/window_class.h"
 #include "user/window_table.h"
@@ -45,7 +46,7 @@ HMENU WINAPI GetMenu(HWND window) {
 
 // The previous menu is not destroyed, as on Win32. The frame is worked out again, since a menu
 // bar takes a line off the client area.
-BOOL WINAPI SetMenu(HWND window, HMENU menu) {
+BOOL WINAPI SetMenu(HWND window, HMENU menu) try {
     WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -64,8 +65,9 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI DrawMenuBar(HWND window) {
+BOOL WINAPI DrawMenuBar(HWND window) try {
     const WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -73,3 +75,4 @@ BOOL WINAPI DrawMenuBar(HWND window) {
     MirrorMenuChanged(*record);
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/input_state.h"
 #include "user/message_dispatch.h"
 #include "user/native_window_mirror.h"
@@ -54,7 +55,8 @@ void InvalidateAfterResize(WindowRecord& record, SIZE before, SIZE after) {
 
 using namespace win32::internal;
 
-BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                         UINT flags) try {
     const auto record = LookUpWindow(window);
     if (!record) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -115,6 +117,7 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         newClientSize.cx != oldClientSize.cx || newClientSize.cy != oldClientSize.cy;
     if (clientSized) {
         SyncClientSurface(*record);
+        KeepUpdateRegionInClient(*record);
     }
 
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
@@ -169,14 +172,16 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
     SendToWindow(window, WM_WINDOWPOSCHANGED, 0, AsLParam(&position));
     return TRUE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) try {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (!repaint) {
         flags |= SWP_NOREDRAW;
     }
     return SetWindowPos(window, nullptr, x, y, width, height, flags);
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
     const WindowRecord* record = ValidWindow(window);

@@ -3,6 +3,7 @@
 #define TESSIVANE_PLATFORM_WINDOW_RECORD_H
 
 #include "common/surface.h"
+#include "gdi/region.h"
 
 #include <windows.h>
 
@@ -38,10 +39,11 @@ struct WindowRecord {
     LONG_PTR userData = 0; // GWLP_USERDATA
     std::vector<unsigned char> extraBytes;
 
-    // The update region, kept as its bounding rectangle in client coordinates.
-    RECT updateBounds{};
-    bool updatePending = false;
+    // The update region, in client coordinates, and whether painting it starts with an erase.
+    gdi::Region updateRegion;
     bool erasePending = false;
+    // RedrawWindow's RDW_INTERNALPAINT: one WM_PAINT even with nothing to update.
+    bool internalPaintPending = false;
     // While BeginPaint erases: the area that WM_ERASEBKGND's default fills.
     RECT eraseArea{};
     bool erasing = false;

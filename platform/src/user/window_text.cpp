@@ -1,9 +1,10 @@
+#include "common/lack_of_memory.h"
 #include "user/message_dispatch.h"
 #include "user/window_table.h"
 
 // The title goes through WM_SETTEXT and WM_GETTEXT, as on Win32, so a window procedure can
 // answer for itself; the default procedure keeps it in the window.
-BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text) {
+BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text) try {
     if (win32::internal::ValidWindow(window) == nullptr) {
         return FALSE;
     }
@@ -12,8 +13,9 @@ BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text) {
                ? TRUE
                : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int capacity) {
+int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int capacity) try {
     if (win32::internal::ValidWindow(window) == nullptr) {
         if (buffer != nullptr && capacity > 0) {
             buffer[0] = '\0';
@@ -26,10 +28,12 @@ int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int capacity) {
     return static_cast<int>(win32::internal::SendToWindow(
         window, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer)));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
-int WINAPI GetWindowTextLengthA(HWND window) {
+int WINAPI GetWindowTextLengthA(HWND window) try {
     if (win32::internal::ValidWindow(window) == nullptr) {
         return 0;
     }
     return static_cast<int>(win32::internal::SendToWindow(window, WM_GETTEXTLENGTH));
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(0)

@@ -1,3 +1,4 @@
+#include "common/lack_of_memory.h"
 #include "user/message_dispatch.h"
 #include "user/update_region.h"
 #include "user/window_table.h"
@@ -25,7 +26,7 @@ bool ShowCommandActivates(int command) {
 using namespace win32::internal;
 
 // Minimised and maximised states are not kept: those commands show the window as it is.
-BOOL WINAPI ShowWindow(HWND window, int command) {
+BOOL WINAPI ShowWindow(HWND window, int command) try {
     const WindowRecord* record = ValidWindow(window);
     if (record == nullptr) {
         return FALSE;
@@ -54,6 +55,7 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0, flags);
     return wasVisible ? TRUE : FALSE;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI IsWindowVisible(HWND window) {
     const auto record = LookUpWindow(window);

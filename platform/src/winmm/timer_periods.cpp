@@ -1,7 +1,9 @@
+#include "timer_periods.h"
+
+#include "common/lack_of_memory.h"
 #include "common/reset.h"
 
 #include <mmsystem.h>
-#include <win32_test.h>
 
 #include <algorithm>
 #include <mutex>
@@ -47,7 +49,7 @@ MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) {
     return TIMERR_NOERROR;
 }
 
-MMRESULT WINAPI timeBeginPeriod(UINT period) {
+MMRESULT WINAPI timeBeginPeriod(UINT period) try {
     if (!IsValidPeriod(period)) {
         return TIMERR_NOCANDO;
     }
@@ -56,6 +58,7 @@ MMRESULT WINAPI timeBeginPeriod(UINT period) {
     active.periods.push_back(period);
     return TIMERR_NOERROR;
 }
+WIN32_FAIL_ON_LACK_OF_MEMORY(TIMERR_NOCANDO)
 
 MMRESULT WINAPI timeEndPeriod(UINT period) {
     if (!IsValidPeriod(period)) {
@@ -72,7 +75,7 @@ MMRESULT WINAPI timeEndPeriod(UINT period) {
     return TIMERR_NOERROR;
 }
 
-namespace win32test {
+namespace win32::internal {
 
 std::vector<UINT> ActiveTimerPeriods() {
     ActivePeriods& active = Active();
@@ -80,4 +83,4 @@ std::vector<UINT> ActiveTimerPeriods() {
     return active.periods;
 }
 
-} // namespace win32test
+} // namespace win32::internal

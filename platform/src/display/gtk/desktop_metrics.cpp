@@ -1,7 +1,6 @@
 #include "display/gtk/desktop_metrics.h"
 
-#include "display/gtk/frame_hints.h"
-#include "display/gtk/x11_frame_probe.h"
+#include "display/gtk/textless_menus.h"
 
 #include <gtk/gtk.h>
 
@@ -10,6 +9,13 @@
 namespace win32::display::gtk {
 namespace {
 
+int PreferredHeight(GtkWidget* widget) {
+    int minimum = 0;
+    int natural = 0;
+    gtk_widget_get_preferred_height(widget, &minimum, &natural);
+    return std::max(minimum, natural);
+}
+
 // The height GTK gives a one-line menu bar in a window, in the current theme.
 int MenuBarHeight() {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -17,11 +23,14 @@ int MenuBarHeight() {
     gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_mnemonic("_File"));
     gtk_container_add(GTK_CONTAINER(window), bar);
     gtk_widget_show_all(bar);
-    int minimum = 0;
-    int natural = 0;
-    gtk_widget_get_preferred_height(bar, &minimum, &natural);
+    int height = PreferredHeight(bar);
+    // Asked only now: measuring had GTK load the font configuration (on a thread of its own),
+    // which the question then shares instead of loading it a second time on this one.
+    if (LeaveOutTextWithoutFonts(bar)) {
+        height = PreferredHeight(bar);
+    }
     gtk_widget_destroy(window);
-    return std::max(minimum, natural);
+    return height;
 }
 
 GdkMonitor* PrimaryMonitor(GdkDisplay* display) {
@@ -32,35 +41,10 @@ GdkMonitor* PrimaryMonitor(GdkDisplay* display) {
     return monitor;
 }
 
-// Takes the caption and the fixed frame from what the window manager says it will draw around
-// a fixed window with a caption and a close box; the frame of a sizable window is one pixel
-// wider on each side, as on Win32.
-void TakeFrame(ScreenMetrics& metrics, const FrameExtents& device, int scale) {
-    const FrameExtents extents{device.left / scale, device.right / scale, device.top / scale,
-                               device.bottom / scale};
-    if (extents.left < 0 || extents.right < 0 || extents.bottom < 0 ||
-        extents.top < extents.bottom) {
-        return;
-    }
-    metrics.dialogFrameX = (extents.left + extents.right) / 2;
-    metrics.dialogFrameY = extents.bottom;
-    metrics.captionHeight = extents.top - extents.bottom;
-    metrics.sizingFrameX = metrics.dialogFrameX + 1;
-    metrics.sizingFrameY = metrics.dialogFrameY + 1;
-}
-
 } // namespace
 
 DesktopMetrics::DesktopMetrics(GdkDisplay* openDisplay) : display(openDisplay) {
     measured.menuHeight = MenuBarHeight();
-    const FrameHints fixed = FrameHintsFor(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
-    const std::optional<FrameExtents> extents =
-        ProbeFrameExtents(openDisplay, fixed.functions, fixed.decorations, fixed.resizable);
-    if (extents) {
-        GdkMonitor* monitor = PrimaryMonitor(openDisplay);
-        TakeFrame(measured, *extents,
-                  monitor != nullptr ? std::max(gdk_monitor_get_scale_factor(monitor), 1) : 1);
-    }
 }
 
 ScreenMetrics DesktopMetrics::Current() const {

@@ -1,5 +1,6 @@
-// The system metrics of a GTK desktop: the primary monitor, the work area, and caption, frame
-// and menu bar sizes that match what the window manager and GTK will really draw.
+// The system metrics of a GTK desktop: the primary monitor, the work area, and a menu bar height
+// that matches what GTK will really draw. The caption and frame keep their default sizes: a
+// window manager tells its real frame only once a window is managed (top_level_window.h).
 #ifndef TESSIVANE_PLATFORM_GTK_DESKTOP_METRICS_H
 #define TESSIVANE_PLATFORM_GTK_DESKTOP_METRICS_H
 
@@ -11,8 +12,8 @@ namespace win32::display::gtk {
 
 class DesktopMetrics {
 public:
-    // Measures the menu bar and asks the window manager for its frame once: windows are sized
-    // from these numbers, so they must not change while windows exist.
+    // Measures the menu bar once: windows are sized from these numbers, so they must not change
+    // while windows exist.
     explicit DesktopMetrics(GdkDisplay* display);
 
     // The frame sizes measured at start, with the monitor and work area as they are now.

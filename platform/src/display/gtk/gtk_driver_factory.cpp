@@ -1,6 +1,7 @@
 #include "display/gtk/gtk_driver_factory.h"
 
 #include "display/gtk/gtk_driver.h"
+#include "gdi/font_matcher.h"
 
 #include <errno.h>
 
@@ -18,6 +19,8 @@ std::unique_ptr<DisplayDriver> CreateGtkDriver() {
     if (display == nullptr) {
         return nullptr;
     }
+    // GTK and the layer's text read one font configuration, loaded once.
+    gdi::ShareCurrentFontConfiguration();
     return std::make_unique<gtk::GtkDriver>(display);
 }
 

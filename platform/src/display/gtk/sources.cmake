@@ -14,8 +14,9 @@ if(TESSIVANE_GTK_DRIVER)
         ${CMAKE_CURRENT_LIST_DIR}/menu_bar_builder.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_box_style.cpp
         ${CMAKE_CURRENT_LIST_DIR}/mnemonic_label.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/textless_menus.cpp
         ${CMAKE_CURRENT_LIST_DIR}/top_level_window.cpp
         ${CMAKE_CURRENT_LIST_DIR}/x11_connection_watch.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/x11_frame_probe.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/x11_frame_extents.cpp)
     target_link_libraries(tessivane-win32 PRIVATE PkgConfig::GTK3 PkgConfig::X11)
 endif()

@@ -3,6 +3,8 @@
 #include "display/gtk/ansi_text.h"
 #include "display/gtk/key_translation.h"
 #include "display/gtk/menu_bar_builder.h"
+#include "display/gtk/textless_menus.h"
+#include "display/gtk/x11_frame_extents.h"
 #include "user/native_events.h"
 
 #include <algorithm>
@@ -32,6 +34,8 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
     g_signal_connect(frame, "key-press-event", G_CALLBACK(OnKeyEvent), this);
     g_signal_connect(frame, "key-release-event", G_CALLBACK(OnKeyEvent), this);
     g_signal_connect(frame, "configure-event", G_CALLBACK(OnConfigureEvent), this);
+    gtk_widget_add_events(frame, GDK_PROPERTY_CHANGE_MASK);
+    g_signal_connect(frame, "property-notify-event", G_CALLBACK(OnPropertyEvent), this);
     g_signal_connect_after(frame, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(clientArea, "draw", G_CALLBACK(OnDraw), this);
 
@@ -72,6 +76,7 @@ void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
         }
         gtk_widget_queue_draw(clientArea);
     }
+    placed = windowRect;
     const POINT requested{windowRect.left, windowRect.top};
     if (!position || position->x != requested.x || position->y != requested.y) {
         // Only X11 lets a program place its windows; elsewhere this changes nothing.
@@ -90,6 +95,7 @@ void TopLevelWindow::SetMenu(const MenuDescription& menu) {
         menuBar = nullptr;
     }
     menuBar = BuildMenuBar(menu, window);
+    LeaveOutTextWithoutFonts(menuBar);
     if (menuBar != nullptr) {
         gtk_box_pack_start(GTK_BOX(layout), menuBar, FALSE, FALSE, 0);
         if (gtk_widget_get_visible(frame)) {
@@ -106,11 +112,34 @@ void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) 
     }
 }
 
+void TopLevelWindow::PlaceOnAnnouncedFrame() {
+    GdkWindow* native = gtk_widget_get_window(frame);
+    if (frameKnown || native == nullptr) {
+        return;
+    }
+    const std::optional<FrameExtents> extents = AnnouncedFrameExtents(native);
+    if (!extents) {
+        return;
+    }
+    frameKnown = true;
+    const int width = gdk_window_get_width(native) + extents->left + extents->right;
+    const int height = gdk_window_get_height(native) + extents->top + extents->bottom;
+    const int placedWidth = placed.right - placed.left;
+    const int placedHeight = placed.bottom - placed.top;
+    if (width == placedWidth && height == placedHeight) {
+        return;
+    }
+    // The move comes back as a configure event, which tells the program where the window went.
+    gtk_window_move(Native(), placed.left + (placedWidth - width) / 2,
+                    placed.top + (placedHeight - height) / 2);
+}
+
 void TopLevelWindow::ReportPosition() {
     GdkWindow* native = gtk_widget_get_window(frame);
     if (native == nullptr || !gtk_widget_get_mapped(frame)) {
         return;
     }
+    PlaceOnAnnouncedFrame();
     GdkRectangle outer{};
     gdk_window_get_frame_extents(native, &outer);
     if (!position || position->x != outer.x || position->y != outer.y) {
@@ -137,6 +166,13 @@ gboolean TopLevelWindow::OnKeyEvent(GtkWidget*, GdkEventKey* event, gpointer sel
 
 gboolean TopLevelWindow::OnConfigureEvent(GtkWidget*, GdkEventConfigure*, gpointer self) {
     static_cast<TopLevelWindow*>(self)->ReportPosition();
+    return FALSE;
+}
+
+gboolean TopLevelWindow::OnPropertyEvent(GtkWidget*, GdkEventProperty* event, gpointer self) {
+    if (AnnouncesFrameExtents(*event)) {
+        static_cast<TopLevelWindow*>(self)->PlaceOnAnnouncedFrame();
+    }
     return FALSE;
 }
 

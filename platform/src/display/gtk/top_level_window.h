@@ -37,10 +37,14 @@ private:
     static gboolean OnDeleteEvent(GtkWidget* widget, GdkEvent* event, gpointer self);
     static gboolean OnKeyEvent(GtkWidget* widget, GdkEventKey* event, gpointer self);
     static gboolean OnConfigureEvent(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+    static gboolean OnPropertyEvent(GtkWidget* widget, GdkEventProperty* event, gpointer self);
     static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static void OnRealize(GtkWidget* widget, gpointer self);
 
     void ReportPosition();
+    // The window was placed with the default frame metrics; once the window manager tells the
+    // frame it really drew, moves the window once so that it keeps the centre it was given.
+    void PlaceOnAnnouncedFrame();
 
     HWND window;
     FrameHints hints;
@@ -51,6 +55,9 @@ private:
     ClientPixels pixels;
     // Where the outer frame stands, as this window and the window manager last agreed.
     std::optional<POINT> position;
+    // The window rectangle the program last gave, frame included.
+    RECT placed{};
+    bool frameKnown = false;
 };
 
 } // namespace win32::display::gtk

@@ -1,22 +1,20 @@
-// The display without a screen: windows exist only as records of what they presented, message
-// boxes go to stderr, and native events are the ones a test injected.
+// The display without a screen: windows have no native side, message boxes go to stderr, and
+// native events come from a test's script (headless_script.h) or not at all.
 #include "display/headless/headless_driver.h"
 #include "display/headless/headless_script.h"
 #include "common/wakeup.h"
-#include "user/native_events.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <poll.h>
+#include <utility>
 
 namespace win32::display {
 namespace {
 
-using headless::InjectedEvent;
-using headless::Script;
-using headless::TheScript;
+using headless::AttachedScript;
+
+// Boxes open at once: a box opened inside another's modal loop counts too.
+int openMessageBoxes = 0;
 
 // The first button answers a box nobody can click.
 int DefaultAnswer(UINT type) {
@@ -35,43 +33,31 @@ int DefaultAnswer(UINT type) {
 
 class HeadlessMessageBox final : public ModalMessageBox {
 public:
-    explicit HeadlessMessageBox(win32test::MessageBoxRecord record) : record_(std::move(record)) {
-        ++TheScript().openMessageBoxes;
+    HeadlessMessageBox(HWND owner, std::string text, std::string caption, UINT type)
+        : owner_(owner), text_(std::move(text)), caption_(std::move(caption)), type_(type) {
+        ++openMessageBoxes;
     }
-    ~HeadlessMessageBox() override { --TheScript().openMessageBoxes; }
+    ~HeadlessMessageBox() override { --openMessageBoxes; }
     HeadlessMessageBox(const HeadlessMessageBox&) = delete;
     HeadlessMessageBox& operator=(const HeadlessMessageBox&) = delete;
 
     bool IsAnswered() const override {
         if (!answered_) {
-            // A copy: the hook may replace itself.
-            const auto hook = TheScript().messageBoxHook;
-            answered_ = !hook || hook(record_);
+            headless::Script* script = AttachedScript();
+            answered_ =
+                script == nullptr || script->MessageBoxAnswered(owner_, text_, caption_, type_);
         }
         return answered_;
     }
-    int Result() const override { return DefaultAnswer(record_.type); }
+    int Result() const override { return DefaultAnswer(type_); }
 
 private:
-    win32test::MessageBoxRecord record_;
+    HWND owner_;
+    std::string text_;
+    std::string caption_;
+    UINT type_;
     mutable bool answered_ = false;
 };
-
-void Deliver(const InjectedEvent& event) {
-    switch (event.kind) {
-    case InjectedEvent::Kind::Close:
-        internal::NativeCloseRequested(event.window);
-        break;
-    case InjectedEvent::Kind::MenuCommand:
-        internal::NativeMenuCommand(event.window, event.command);
-        break;
-    case InjectedEvent::Kind::KeyDown:
-    case InjectedEvent::Kind::KeyUp:
-        internal::NativeKey(event.window, event.virtualKey,
-                            event.kind == InjectedEvent::Kind::KeyDown, event.altDown);
-        break;
-    }
-}
 
 void WaitForWakeup() {
     const int fd = internal::WakeupReadFd();
@@ -89,60 +75,31 @@ public:
     const char* Name() const override { return "headless"; }
 
     ScreenMetrics Metrics() const override {
-        const win32test::ScreenSetup& screen = TheScript().screen;
-        ScreenMetrics metrics;
-        metrics.screenWidth = screen.width;
-        metrics.screenHeight = screen.height;
-        metrics.workArea = screen.workArea;
-        return metrics;
+        headless::Script* script = AttachedScript();
+        return script != nullptr ? script->Metrics() : ScreenMetrics{};
     }
 
     void OpenWindow(const NativeWindowSpec&) override {}
-    void CloseWindow(HWND window) override { headless::RememberClosedWindow(window); }
+    void CloseWindow(HWND window) override {
+        if (headless::Script* script = AttachedScript()) {
+            script->WindowClosed(window);
+        }
+    }
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
     void SetTitle(HWND, const std::string&) override {}
     void SetMenu(HWND, const MenuDescription&) override {}
 
     void Present(HWND window, const internal::Surface& client, const RECT& area) override {
-        auto& presented = TheScript().presented[window];
-        internal::Surface& shown = presented.pixels;
-        if (shown.width != client.width || shown.height != client.height) {
-            shown.Resize(client.width, client.height, 0);
+        if (headless::Script* script = AttachedScript()) {
+            script->Presented(window, client, area);
         }
-        const int left = std::clamp<int>(area.left, 0, client.width);
-        const int right = std::clamp<int>(area.right, left, client.width);
-        const int top = std::clamp<int>(area.top, 0, client.height);
-        const int bottom = std::clamp<int>(area.bottom, top, client.height);
-        for (int row = top; row < bottom; ++row) {
-            const std::size_t start =
-                static_cast<std::size_t>(row) * static_cast<std::size_t>(client.width) +
-                static_cast<std::size_t>(left);
-            std::copy_n(client.pixels.begin() + static_cast<std::ptrdiff_t>(start), right - left,
-                        shown.pixels.begin() + static_cast<std::ptrdiff_t>(start));
-        }
-        ++presented.presentCount;
     }
 
     void PumpEvents(bool wait) override {
-        Script& script = TheScript();
-        bool hooked = false;
-        if (script.pumpHook) {
-            const auto hook = script.pumpHook;
-            hook();
-            hooked = true;
-        }
-        std::vector<InjectedEvent> events;
-        {
-            std::lock_guard lock(script.eventsMutex);
-            events.swap(script.events);
-        }
-        for (const InjectedEvent& event : events) {
-            Deliver(event);
-        }
-        // A hook stands for the world outside: it is asked again rather than waited for.
-        const bool boxHookWaiting = script.openMessageBoxes > 0 && script.messageBoxHook;
-        if (wait && events.empty() && !hooked && !boxHookWaiting) {
+        headless::Script* script = AttachedScript();
+        const bool scriptBusy = script != nullptr && script->Pump(openMessageBoxes > 0);
+        if (wait && !scriptBusy) {
             WaitForWakeup();
         }
     }
@@ -152,8 +109,7 @@ public:
                                                     UINT type) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         std::fflush(stderr);
-        return std::make_unique<HeadlessMessageBox>(
-            win32test::MessageBoxRecord{owner, text, caption, type});
+        return std::make_unique<HeadlessMessageBox>(owner, text, caption, type);
     }
 };
 

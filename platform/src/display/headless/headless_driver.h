@@ -1,5 +1,4 @@
-// The display without a screen. It also registers a reset hook (common/reset.h): its scripted
-// screen and recorded frames go back to the start.
+// The display without a screen; what a test scripts on it comes through headless_script.h.
 #ifndef TESSIVANE_PLATFORM_HEADLESS_DRIVER_H
 #define TESSIVANE_PLATFORM_HEADLESS_DRIVER_H
 

@@ -1,53 +1,38 @@
-// What a test scripts and reads on the headless display: the screen, injected native events,
-// hooks, and the pixels each window presented.
+// What a test puts behind the headless display. The testing library attaches one; without it the
+// display reports the default screen, keeps nothing of what is presented, has no native events
+// and answers each message box at once.
 #ifndef TESSIVANE_PLATFORM_HEADLESS_SCRIPT_H
 #define TESSIVANE_PLATFORM_HEADLESS_SCRIPT_H
 
 #include "common/surface.h"
+#include "display/display_driver.h"
 
-#include <win32_test.h>
+#include <windows.h>
 
-#include <deque>
-#include <functional>
-#include <map>
-#include <mutex>
-#include <vector>
+#include <string>
 
 namespace win32::display::headless {
 
-struct InjectedEvent {
-    enum class Kind { Close, MenuCommand, KeyDown, KeyUp };
-    Kind kind;
-    HWND window;
-    WORD command = 0;
-    UINT virtualKey = 0;
-    bool altDown = false;
+class Script {
+public:
+    virtual ScreenMetrics Metrics() = 0;
+    virtual void Presented(HWND window, const internal::Surface& client, const RECT& area) = 0;
+    virtual void WindowClosed(HWND window) = 0;
+    // Runs at every pump, before the pump looks at the queue, and delivers the native events the
+    // test injected. True when something happened or still may (a message box waiting for its
+    // answer), so that a waiting pump asks again instead of waiting.
+    virtual bool Pump(bool messageBoxOpen) = 0;
+    // Asked while a box is open, inside its modal loop; the box is answered once this is true.
+    virtual bool MessageBoxAnswered(HWND owner, const std::string& text, const std::string& caption,
+                                    UINT type) = 0;
+
+protected:
+    ~Script() = default;
 };
 
-struct PresentedWindow {
-    internal::Surface pixels;
-    int presentCount = 0;
-};
-
-struct Script {
-    win32test::ScreenSetup screen;
-    std::function<void()> pumpHook;
-    std::function<bool(const win32test::MessageBoxRecord&)> messageBoxHook;
-    int openMessageBoxes = 0;
-    // Kept after a window closes, so a test can look at what a finished program showed.
-    std::map<HWND, PresentedWindow> presented;
-    std::deque<HWND> closedWindows;
-
-    // Injections may come from another thread than the pump's.
-    std::mutex eventsMutex;
-    std::vector<InjectedEvent> events;
-};
-
-Script& TheScript();
-// Forgets the oldest closed windows' pixels beyond a few, so a long run does not pile them up.
-void RememberClosedWindow(HWND window);
-// Queues a native event for the next pump and wakes a waiting one.
-void InjectEvent(const InjectedEvent& event);
+// Null takes the script away.
+void AttachScript(Script* script);
+Script* AttachedScript();
 
 } // namespace win32::display::headless
 

@@ -1,7 +1,11 @@
-// The layer's test interface: not part of Win32. Tests use it to reset the layer between cases,
-// drive its clocks, make named calls fail, script the headless display and look at what it showed.
+// The layer's test interface: not part of Win32, and neither installed nor linked into programs.
+// The project's tests, benchmarks and fuzz targets link the testing library that implements it,
+// and use it to reset the layer between cases, drive its clocks, make named calls fail, script
+// the headless display and look at what it showed.
 #ifndef TESSIVANE_WIN32_TEST_H
 #define TESSIVANE_WIN32_TEST_H
+
+#include "common/fault_injection.h"
 
 #include <windows.h>
 
@@ -28,17 +32,9 @@ std::vector<UINT> ActiveTimerPeriods();
 // that a program's frame loop records nothing).
 std::vector<DWORD> SleepCalls();
 
-// Calls that can be made to fail.
-enum class Fault {
-    RegisterClassExA,
-    InitCommonControlsEx,
-    LoadMenuA,
-    CreateWindowExA,
-    CreateDIBSection,
-    CreateFontA,
-    GetObjectA,
-    Count
-};
+// Calls that can be made to fail: RegisterClassExA, InitCommonControlsEx, LoadMenuA,
+// CreateWindowExA, CreateDIBSection, CreateFontA and GetObjectA.
+using Fault = win32::internal::FaultPoint;
 // The call fails with `error` after `afterCalls` successful calls, `times` times in a row
 // (0: every call from then on).
 void InjectFailure(Fault call, DWORD error, int afterCalls = 0, int times = 0);

@@ -1,0 +1,218 @@
+// The headless display as a test scripts it: the screen it reports, the native events it
+// delivers, the answers of its message boxes and the pixels each window presented.
+#include <win32_test.h>
+
+#include "common/reset.h"
+#include "common/wakeup.h"
+#include "display/headless/headless_script.h"
+#include "user/native_events.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace win32test {
+namespace {
+
+struct InjectedEvent {
+    enum class Kind { Close, MenuCommand, KeyDown, KeyUp };
+    Kind kind;
+    HWND window;
+    WORD command = 0;
+    UINT virtualKey = 0;
+    bool altDown = false;
+};
+
+struct PresentedWindow {
+    win32::internal::Surface pixels;
+    int presentCount = 0;
+};
+
+void Deliver(const InjectedEvent& event) {
+    switch (event.kind) {
+    case InjectedEvent::Kind::Close:
+        win32::internal::NativeCloseRequested(event.window);
+        break;
+    case InjectedEvent::Kind::MenuCommand:
+        win32::internal::NativeMenuCommand(event.window, event.command);
+        break;
+    case InjectedEvent::Kind::KeyDown:
+    case InjectedEvent::Kind::KeyUp:
+        win32::internal::NativeKey(event.window, event.virtualKey,
+                                   event.kind == InjectedEvent::Kind::KeyDown, event.altDown);
+        break;
+    }
+}
+
+class ScriptedDisplay final : public win32::display::headless::Script {
+public:
+    win32::display::ScreenMetrics Metrics() override {
+        win32::display::ScreenMetrics metrics;
+        metrics.screenWidth = screen.width;
+        metrics.screenHeight = screen.height;
+        metrics.workArea = screen.workArea;
+        return metrics;
+    }
+
+    void Presented(HWND window, const win32::internal::Surface& client, const RECT& area) override {
+        PresentedWindow& entry = presented[window];
+        win32::internal::Surface& shown = entry.pixels;
+        if (shown.width != client.width || shown.height != client.height) {
+            shown.Resize(client.width, client.height, 0);
+        }
+        const int left = std::clamp<int>(area.left, 0, client.width);
+        const int right = std::clamp<int>(area.right, left, client.width);
+        const int top = std::clamp<int>(area.top, 0, client.height);
+        const int bottom = std::clamp<int>(area.bottom, top, client.height);
+        for (int row = top; row < bottom; ++row) {
+            const std::size_t start =
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(client.width) +
+                static_cast<std::size_t>(left);
+            std::copy_n(client.pixels.begin() + static_cast<std::ptrdiff_t>(start), right - left,
+                        shown.pixels.begin() + static_cast<std::ptrdiff_t>(start));
+        }
+        ++entry.presentCount;
+    }
+
+    // Forgets the oldest closed windows' pixels beyond a few, so a long run does not pile them up.
+    void WindowClosed(HWND window) override {
+        constexpr std::size_t closedWindowsKept = 16;
+        if (presented.count(window) == 0) {
+            return;
+        }
+        closedWindows.push_back(window);
+        if (closedWindows.size() > closedWindowsKept) {
+            presented.erase(closedWindows.front());
+            closedWindows.pop_front();
+        }
+    }
+
+    bool Pump(bool messageBoxOpen) override {
+        bool hooked = false;
+        if (pumpHook) {
+            // A copy: the hook may replace itself.
+            const auto hook = pumpHook;
+            hook();
+            hooked = true;
+        }
+        std::vector<InjectedEvent> taken;
+        {
+            std::lock_guard lock(eventsMutex);
+            taken.swap(events);
+        }
+        for (const InjectedEvent& event : taken) {
+            Deliver(event);
+        }
+        // A hook stands for the world outside: it is asked again rather than waited for.
+        return hooked || !taken.empty() || (messageBoxOpen && messageBoxHook);
+    }
+
+    bool MessageBoxAnswered(HWND owner, const std::string& text, const std::string& caption,
+                            UINT type) override {
+        const auto hook = messageBoxHook;
+        return !hook || hook(MessageBoxRecord{owner, text, caption, type});
+    }
+
+    void Inject(const InjectedEvent& event) {
+        {
+            std::lock_guard lock(eventsMutex);
+            events.push_back(event);
+        }
+        win32::internal::Wake();
+    }
+
+    void Reset() {
+        screen = ScreenSetup{};
+        pumpHook = nullptr;
+        messageBoxHook = nullptr;
+        presented.clear();
+        closedWindows.clear();
+        std::lock_guard lock(eventsMutex);
+        events.clear();
+    }
+
+    void SetScreen(const ScreenSetup& setup) { screen = setup; }
+    void SetPumpHook(std::function<void()> hook) { pumpHook = std::move(hook); }
+    void SetMessageBoxHook(std::function<bool(const MessageBoxRecord&)> hook) {
+        messageBoxHook = std::move(hook);
+    }
+
+    // Null when the window never presented anything (or is long gone).
+    const PresentedWindow* FindPresented(HWND window) const {
+        const auto entry = presented.find(window);
+        return entry != presented.end() ? &entry->second : nullptr;
+    }
+
+private:
+    ScreenSetup screen;
+    std::function<void()> pumpHook;
+    std::function<bool(const MessageBoxRecord&)> messageBoxHook;
+    // Kept after a window closes, so a test can look at what a finished program showed.
+    std::map<HWND, PresentedWindow> presented;
+    std::deque<HWND> closedWindows;
+    // Injections may come from another thread than the pump's.
+    std::mutex eventsMutex;
+    std::vector<InjectedEvent> events;
+};
+
+// Never destroyed: the display may present or close a window while the process exits.
+ScriptedDisplay& Display() {
+    static auto* display = new ScriptedDisplay;
+    return *display;
+}
+
+void ResetDisplay() {
+    Display().Reset();
+}
+
+[[maybe_unused]] const bool attached = [] {
+    win32::display::headless::AttachScript(&Display());
+    return true;
+}();
+
+const win32::internal::ResetHook resetHook{win32::internal::ResetStage::Display, &ResetDisplay};
+
+} // namespace
+
+void SetScreen(const ScreenSetup& screen) {
+    Display().SetScreen(screen);
+}
+
+PresentedSurface ReadPresentedSurface(HWND window) {
+    const PresentedWindow* presented = Display().FindPresented(window);
+    if (presented == nullptr) {
+        return {};
+    }
+    const win32::internal::Surface& pixels = presented->pixels;
+    return PresentedSurface{pixels.width, pixels.height, pixels.pixels};
+}
+
+int PresentCount(HWND window) {
+    const PresentedWindow* presented = Display().FindPresented(window);
+    return presented != nullptr ? presented->presentCount : 0;
+}
+
+void InjectClose(HWND window) {
+    Display().Inject(InjectedEvent{InjectedEvent::Kind::Close, window});
+}
+
+void InjectMenuCommand(HWND window, WORD command) {
+    Display().Inject(InjectedEvent{InjectedEvent::Kind::MenuCommand, window, command});
+}
+
+void InjectKey(HWND window, UINT virtualKey, bool altDown) {
+    Display().Inject(InjectedEvent{InjectedEvent::Kind::KeyDown, window, 0, virtualKey, altDown});
+    Display().Inject(InjectedEvent{InjectedEvent::Kind::KeyUp, window, 0, virtualKey, altDown});
+}
+
+void SetPumpHook(std::function<void()> hook) {
+    Display().SetPumpHook(std::move(hook));
+}
+
+void SetMessageBoxHook(std::function<bool(const MessageBoxRecord&)> hook) {
+    Display().SetMessageBoxHook(std::move(hook));
+}
+
+} // namespace win32test
