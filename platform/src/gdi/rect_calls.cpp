@@ -11,15 +11,21 @@ using win32::gdi::raster::Extent;
 
 namespace {
 
-// The rectangle in the pixels' coordinates; none for a null, empty or inverted one, which these
-// calls draw nothing for.
-bool PixelRect(const DeviceContext& context, const RECT& rect, Extent& pixels) {
-    const Extent logical{rect.left, rect.top, rect.right, rect.bottom};
-    if (logical.IsEmpty()) {
-        return false;
+// The context a rectangle call draws in and the rectangle in its pixels: null with the last
+// error set for a bad context or no rectangle. `box` stays empty for an empty or inverted
+// rectangle, which these calls draw nothing for.
+const DeviceContext* ContextAndBox(HDC dc, const RECT* rect, Extent& box) {
+    const DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return nullptr;
     }
-    pixels = context.PixelExtent(logical);
-    return true;
+    if (rect == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const Extent logical{rect->left, rect->top, rect->right, rect->bottom};
+    box = logical.IsEmpty() ? Extent{} : context->PixelExtent(logical);
+    return context;
 }
 
 // The four one-pixel sides of a box, each pixel in one of them only.
@@ -48,20 +54,16 @@ void PaintAll(const DeviceContext& context, const std::vector<Extent>& areas,
 } // namespace
 
 int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush) try {
-    const DeviceContext* context = Resolve<DeviceContext>(dc);
+    Extent box;
+    const DeviceContext* context = ContextAndBox(dc, rect, box);
     if (context == nullptr) {
-        return 0;
-    }
-    if (rect == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     const Brush* frame = ResolveBrush(brush);
     if (frame == nullptr) {
         return 0;
     }
-    Extent box;
-    if (PixelRect(*context, *rect, box) && !frame->PaintsNothing()) {
+    if (!box.IsEmpty() && !frame->PaintsNothing()) {
         PaintAll(*context, Sides(box), BrushPaint(*context, *frame, R2_COPYPEN));
     }
     return 1;
@@ -69,20 +71,13 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush) try {
 WIN32_FAIL_ON_LACK_OF_MEMORY(0)
 
 BOOL WINAPI InvertRect(HDC dc, const RECT* rect) try {
-    const DeviceContext* context = Resolve<DeviceContext>(dc);
+    Extent box;
+    const DeviceContext* context = ContextAndBox(dc, rect, box);
     if (context == nullptr) {
         return FALSE;
     }
-    if (rect == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    Extent box;
-    if (PixelRect(*context, *rect, box)) {
-        const raster::PixelTarget pixels = context->Pixels();
-        ForEachClipBox(*context,
-                       [&](const Extent& clip) { raster::InvertRect(pixels, clip, box); });
-    }
+    const raster::PixelTarget pixels = context->Pixels();
+    ForEachClipBox(*context, [&](const Extent& clip) { raster::InvertRect(pixels, clip, box); });
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
@@ -90,16 +85,12 @@ WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 // Every other pixel of the rectangle's sides, from its top-left corner, inverted: drawn twice it
 // leaves the pixels as they were.
 BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) try {
-    const DeviceContext* context = Resolve<DeviceContext>(dc);
+    Extent box;
+    const DeviceContext* context = ContextAndBox(dc, rect, box);
     if (context == nullptr) {
         return FALSE;
     }
-    if (rect == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    Extent box;
-    if (PixelRect(*context, *rect, box)) {
+    if (!box.IsEmpty()) {
         raster::Paint dots;
         dots.tileWidth = 2;
         dots.tileHeight = 2;
