@@ -70,16 +70,22 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
     if (dc == nullptr) {
         return nullptr;
     }
-    const RECT area = UpdateBounds(*record);
-    const bool erase = HasUpdateRegion(*record) && record->erasePending;
-    win32::gdi::LimitToPaintRegion(dc, VisibleUpdateRegion(*record));
-    RemoveFromUpdateRegion(*record, static_cast<const RECT*>(nullptr));
+    // A context that cannot be made ready for the paint is given back, not lost.
+    try {
+        const RECT area = UpdateBounds(*record);
+        const bool erase = HasUpdateRegion(*record) && record->erasePending;
+        win32::gdi::LimitToPaintRegion(dc, VisibleUpdateRegion(*record));
+        RemoveFromUpdateRegion(*record, static_cast<const RECT*>(nullptr));
 
-    *paint = PAINTSTRUCT{};
-    paint->hdc = dc;
-    paint->rcPaint = area;
-    if (erase) {
-        paint->fErase = EraseBackground(window, dc, area) ? FALSE : TRUE;
+        *paint = PAINTSTRUCT{};
+        paint->hdc = dc;
+        paint->rcPaint = area;
+        if (erase) {
+            paint->fErase = EraseBackground(window, dc, area) ? FALSE : TRUE;
+        }
+    } catch (const std::bad_alloc&) {
+        ReleaseDC(window, dc);
+        throw;
     }
     return dc;
 }
