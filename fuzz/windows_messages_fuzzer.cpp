@@ -1,7 +1,8 @@
-// Drives the window manager with any sequence of calls: classes, windows, parents, window data,
-// menus, messages sent, posted, peeked, taken and dispatched, painting requests, message boxes
-// and native events, with live, stale, wrong-kind and made-up handles. Window procedures and
-// open message boxes make calls of their own, so every call is also tried re-entrantly.
+// Drives the window manager with any sequence of calls: classes, windows, parents, the window
+// tree and its z-order, properties, hit testing, window data, menus, messages sent, posted, peeked,
+// taken and dispatched, painting requests, message boxes and native events, with live, stale,
+// wrong-kind and made-up handles. Window procedures and open message boxes make calls of their own,
+// so every call is also tried re-entrantly.
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "handle_pool.h"
@@ -629,6 +630,99 @@ void InputStateAction(Session& session) {
     }
 }
 
+// Enumeration sees only live windows; it may act and stop on the way.
+BOOL CALLBACK EnumeratedWindow(HWND window, LPARAM) {
+    FUZZ_CHECK(IsWindow(window));
+    Session* session = current;
+    if (session == nullptr || session->nesting >= maxNesting) {
+        return TRUE;
+    }
+    if (session->input.Choice(4) == 0) {
+        RunAction(*session);
+    }
+    return session->input.Flag() ? TRUE : FALSE;
+}
+
+BOOL CALLBACK EnumeratedProperty(HWND window, LPCSTR name, HANDLE) {
+    Session* session = current;
+    // Removing the property it is given is what a callback may do.
+    if (session != nullptr && session->input.Flag()) {
+        RemovePropA(window, name);
+    }
+    return TRUE;
+}
+
+// A window the tree names is null or alive.
+void CheckNamed(HWND window) {
+    FUZZ_CHECK(window == nullptr || IsWindow(window));
+}
+
+void TreeAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = PickWindow(session);
+    switch (in.Choice(7)) {
+    case 0: {
+        const UINT command =
+            in.Flag() ? in.InRange<UINT>(GW_HWNDFIRST, GW_ENABLEDPOPUP + 1) : in.Integer<UINT>();
+        const HWND found = GetWindow(window, command);
+        CheckNamed(found);
+        if (command == GW_CHILD && found != nullptr) {
+            FUZZ_CHECK(GetAncestor(found, GA_PARENT) == window);
+        }
+        CheckNamed(GetTopWindow(in.Flag() ? nullptr : window));
+        break;
+    }
+    case 1:
+        CheckNamed(GetAncestor(window, in.Flag() ? in.InRange<UINT>(0, GA_ROOTOWNER + 1)
+                                                 : in.Integer<UINT>()));
+        IsChild(PickWindow(session), window);
+        break;
+    case 2:
+        if (in.Flag()) {
+            EnumWindows(in.Flag() ? &EnumeratedWindow : nullptr, 0);
+        } else {
+            EnumChildWindows(window, in.Flag() ? &EnumeratedWindow : nullptr, 0);
+        }
+        break;
+    case 3:
+        CheckNamed(FindWindowExA(window, PickWindow(session),
+                                 in.Flag() ? PickClassName(session) : nullptr, TextOrNull(in)));
+        CheckNamed(GetDlgItem(window, in.Integer<int>()));
+        GetDlgCtrlID(window);
+        break;
+    case 4: {
+        const LPCSTR name = in.Flag() ? MAKEINTATOM(in.Integer<WORD>()) : TextOrNull(in);
+        switch (in.Choice(4)) {
+        case 0:
+            SetPropA(window, name, reinterpret_cast<HANDLE>(in.Integer<std::intptr_t>()));
+            break;
+        case 1:
+            GetPropA(window, name);
+            break;
+        case 2:
+            RemovePropA(window, name);
+            break;
+        default:
+            EnumPropsA(window, in.Flag() ? &EnumeratedProperty : nullptr);
+            break;
+        }
+        break;
+    }
+    case 5: {
+        const POINT point{in.Flag() ? in.InRange(-50, 500) : in.Integer<LONG>(),
+                          in.Flag() ? in.InRange(-50, 500) : in.Integer<LONG>()};
+        CheckNamed(WindowFromPoint(point));
+        CheckNamed(ChildWindowFromPointEx(window, point, in.Bits()));
+        CheckNamed(RealChildWindowFromPoint(window, point));
+        break;
+    }
+    default:
+        IsIconic(window);
+        IsZoomed(window);
+        break;
+    }
+}
+
 void MenuAction(Session& session) {
     FuzzInput& in = session.input;
     const HMENU menu = PickMenu(session);
@@ -725,7 +819,7 @@ void NativeEventAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 21> actions{&RegisterClassAction, &UnregisterClassAction,
+const std::array<Action, 22> actions{&RegisterClassAction, &UnregisterClassAction,
                                      &ClassInfoAction,     &CreateWindowAction,
                                      &CreateWindowAction,  &DestroyWindowAction,
                                      &ShowWindowAction,    &PositionAction,
@@ -735,7 +829,7 @@ const std::array<Action, 21> actions{&RegisterClassAction, &UnregisterClassActio
                                      &ReceiveAction,       &PaintingAction,
                                      &InputStateAction,    &MenuAction,
                                      &AcceleratorAction,   &NativeEventAction,
-                                     &UpdateRegionAction};
+                                     &UpdateRegionAction,  &TreeAction};
 
 // A window outlives neither its parent nor its owner: whatever GetParent names is alive.
 void CheckFamilies(const Session& session) {

@@ -1,10 +1,14 @@
 // A small Win32 program for the desktop tests of the display driver: a fixed window with a
 // minimise box, a two-menu bar and a painted pattern. It reports on standard output what reaches
-// it (menu commands and keys), so a test can drive it from outside.
+// it (menu commands, keys and WM_SIZE's kind), so a test can drive it from outside; the key M
+// minimises it.
 //
 //   tessivane-e2e-pattern-window            shows the window; File > Exit ends it with 0
 //   tessivane-e2e-pattern-window --expected FILE
 //                                           writes the client area it paints, as a PPM file
+//   tessivane-e2e-pattern-window --child [--expected FILE]
+//                                           the same with a child window painted over a part
+//                                           of the pattern
 #include "portable_pixmap.h"
 
 #include <windows.h>
@@ -21,6 +25,12 @@ constexpr WORD exitCommand = 100;
 constexpr WORD snakeCaseCommand = 200;
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr const char* windowTitle = "Pattern_Window & Co";
+constexpr WPARAM minimizeKey = 'M';
+constexpr const char* childOption = "--child";
+constexpr const char* expectedOption = "--expected ";
+// The child window: a solid block off the cells' grid, so that a misplaced child shows.
+constexpr RECT childPlace{70, 45, 190, 125};
+constexpr COLORREF childColour = RGB(250, 10, 130);
 
 // The colour of the cell holding (x, y): every cell differs from its neighbours in each channel.
 COLORREF CellColour(int x, int y) {
@@ -40,11 +50,16 @@ void PaintPattern(HDC dc) {
     }
 }
 
-int WriteExpected(const char* path) {
+bool InChild(int x, int y) {
+    return x >= childPlace.left && x < childPlace.right && y >= childPlace.top &&
+           y < childPlace.bottom;
+}
+
+int WriteExpected(const char* path, bool withChild) {
     e2e::Pixmap pixmap{clientWidth, clientHeight, {}};
     for (int y = 0; y < clientHeight; ++y) {
         for (int x = 0; x < clientWidth; ++x) {
-            const COLORREF colour = CellColour(x, y);
+            const COLORREF colour = withChild && InChild(x, y) ? childColour : CellColour(x, y);
             pixmap.pixels.push_back((std::uint32_t{GetRValue(colour)} << 16) |
                                     (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour));
         }
@@ -74,8 +89,14 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             SetWindowTextA(window, "Snake_case chosen");
         }
         return 0;
+    case WM_SIZE:
+        Report("size %u\n", static_cast<unsigned>(wParam));
+        return 0;
     case WM_KEYDOWN:
         Report("key %u\n", static_cast<unsigned>(wParam));
+        if (wParam == minimizeKey) {
+            ShowWindow(window, SW_MINIMIZE);
+        }
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -98,11 +119,29 @@ HMENU BuildMenu() {
     return bar;
 }
 
+// The child paints itself with its class brush, through DefWindowProcA.
+bool RegisterChildClass(HINSTANCE instance) {
+    WNDCLASSEXA childClass{};
+    childClass.cbSize = sizeof childClass;
+    childClass.lpfnWndProc = DefWindowProcA;
+    childClass.hInstance = instance;
+    childClass.hbrBackground = CreateSolidBrush(childColour);
+    childClass.lpszClassName = "PatternChild";
+    return RegisterClassExA(&childClass) != 0;
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
-    if (std::strncmp(commandLine, "--expected ", 11) == 0) {
-        return WriteExpected(commandLine + 11);
+    const bool withChild = std::strncmp(commandLine, childOption, std::strlen(childOption)) == 0;
+    if (withChild) {
+        commandLine += std::strlen(childOption);
+        while (*commandLine == ' ') {
+            ++commandLine;
+        }
+    }
+    if (std::strncmp(commandLine, expectedOption, std::strlen(expectedOption)) == 0) {
+        return WriteExpected(commandLine + std::strlen(expectedOption), withChild);
     }
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -119,6 +158,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                   frame.right - frame.left, frame.bottom - frame.top, nullptr,
                                   BuildMenu(), instance, nullptr);
     if (window == nullptr) {
+        return 1;
+    }
+    if (withChild && (!RegisterChildClass(instance) ||
+                      CreateWindowExA(0, "PatternChild", "", WS_CHILD | WS_VISIBLE, childPlace.left,
+                                      childPlace.top, childPlace.right - childPlace.left,
+                                      childPlace.bottom - childPlace.top, window, nullptr, instance,
+                                      nullptr) == nullptr)) {
         return 1;
     }
     ShowWindow(window, SW_SHOW);

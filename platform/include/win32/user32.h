@@ -920,6 +920,54 @@ int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list arguments);
 UINT WINAPI RegisterWindowMessageA(LPCSTR name);
 #define RegisterWindowMessage RegisterWindowMessageA
 
+// The window tree.
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+#define GW_ENABLEDPOPUP 6
+#define GA_PARENT 1
+#define GA_ROOT 2
+#define GA_ROOTOWNER 3
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+typedef BOOL(CALLBACK* PROPENUMPROCA)(HWND, LPCSTR, HANDLE);
+HWND WINAPI GetWindow(HWND window, UINT command);
+HWND WINAPI GetTopWindow(HWND window);
+#define GetNextWindow(window, command) GetWindow(window, command)
+HWND WINAPI GetAncestor(HWND window, UINT flags);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM parameter);
+BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM parameter);
+HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
+HWND WINAPI FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName);
+#define FindWindow FindWindowA
+#define FindWindowEx FindWindowExA
+HWND WINAPI GetDlgItem(HWND dialog, int id);
+int WINAPI GetDlgCtrlID(HWND window);
+BOOL WINAPI SetPropA(HWND window, LPCSTR name, HANDLE value);
+HANDLE WINAPI GetPropA(HWND window, LPCSTR name);
+HANDLE WINAPI RemovePropA(HWND window, LPCSTR name);
+int WINAPI EnumPropsA(HWND window, PROPENUMPROCA callback);
+#define SetProp SetPropA
+#define GetProp GetPropA
+#define RemoveProp RemovePropA
+#define EnumProps EnumPropsA
+#define PROPENUMPROC PROPENUMPROCA
+BOOL WINAPI IsIconic(HWND window);
+BOOL WINAPI IsZoomed(HWND window);
+
+// Hit testing.
+#define CWP_ALL 0x0000
+#define CWP_SKIPINVISIBLE 0x0001
+#define CWP_SKIPDISABLED 0x0002
+#define CWP_SKIPTRANSPARENT 0x0004
+HWND WINAPI WindowFromPoint(POINT point);
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
+HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
+HWND WINAPI RealChildWindowFromPoint(HWND parent, POINT point);
+
 // Rectangles.
 BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
 BOOL WINAPI SetRectEmpty(LPRECT rect);

@@ -42,6 +42,9 @@ struct NativeWindowSpec {
     MenuDescription menu;
 };
 
+// What ShowWindow left a top-level window as.
+enum class WindowState { Normal, Minimized, Maximized };
+
 // A message box on screen; the window manager's modal loop polls it until it is answered.
 // Destroying it takes the box off the screen (the loop also ends unanswered on WM_QUIT).
 class ModalMessageBox {
@@ -62,6 +65,8 @@ public:
     virtual void CloseWindow(HWND window) = 0;
     virtual void ShowWindow(HWND window, bool visible) = 0;
     virtual void MoveWindow(HWND window, const RECT& windowRect, SIZE clientSize) = 0;
+    // Iconifies, maximises or restores the native window.
+    virtual void SetWindowState(HWND window, WindowState state) = 0;
     virtual void SetTitle(HWND window, const std::string& title) = 0;
     // Rebuilds the native menu bar from the menu's items (none: no menu bar).
     virtual void SetMenu(HWND window, const MenuDescription& menu) = 0;

@@ -40,6 +40,8 @@ constexpr ErrorText errorTexts[] = {
     {ERROR_CLASS_DOES_NOT_EXIST, "The window class is not registered.\r\n"},
     {ERROR_CLASS_HAS_WINDOWS, "Windows of this class are still open.\r\n"},
     {ERROR_INVALID_INDEX, "The index is not valid.\r\n"},
+    {ERROR_INVALID_GW_COMMAND, "The GetWindow command is not valid.\r\n"},
+    {ERROR_CONTROL_ID_NOT_FOUND, "No control has this identifier.\r\n"},
     {ERROR_DC_NOT_FOUND, "The device context is not valid.\r\n"},
     {ERROR_NO_SYSTEM_RESOURCES, "The system lacks the resources to finish this call.\r\n"},
     {ERROR_RESOURCE_DATA_NOT_FOUND, "The program holds no resource data.\r\n"},

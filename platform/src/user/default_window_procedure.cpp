@@ -43,7 +43,9 @@ LRESULT CalculateClientArea(HWND window, WPARAM withPositions, LPARAM sizes) {
     // Both forms start with the proposed window rectangle and end with the client rectangle.
     RECT& proposed = withPositions ? reinterpret_cast<NCCALCSIZE_PARAMS*>(sizes)->rgrc[0]
                                    : *reinterpret_cast<RECT*>(sizes);
-    proposed = ClientRectInside(proposed, insets);
+    // A minimised window has no client area.
+    proposed = record->minimized ? RECT{proposed.left, proposed.top, proposed.left, proposed.top}
+                                 : ClientRectInside(proposed, insets);
     return 0;
 }
 
@@ -54,12 +56,18 @@ void ReportPositionChange(HWND window, const WINDOWPOS* position) {
     }
     const RECT client = record->clientRect;
     const SIZE size = ClientSizeOf(*record);
+    WPARAM kind = SIZE_RESTORED;
+    if (record->minimized) {
+        kind = SIZE_MINIMIZED;
+    } else if (record->maximized) {
+        kind = SIZE_MAXIMIZED;
+    }
     if ((position->flags & swpNoClientMove) == 0) {
         SendToWindow(window, WM_MOVE, 0,
                      MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));
     }
     if ((position->flags & swpNoClientSize) == 0) {
-        SendToWindow(window, WM_SIZE, SIZE_RESTORED,
+        SendToWindow(window, WM_SIZE, kind,
                      MAKELPARAM(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy)));
     }
 }
@@ -85,8 +93,21 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         DestroyWindow(window);
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) {
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
             SendToWindow(window, WM_CLOSE);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(window, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(window, SW_MAXIMIZE);
+            break;
+        case SC_RESTORE:
+            ShowWindow(window, SW_RESTORE);
+            break;
+        default:
+            break;
         }
         return 0;
     case WM_SYSKEYDOWN:

@@ -4,6 +4,7 @@
 #include "common/reset.h"
 #include "user/message_dispatch.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 
 namespace win32::internal {
 namespace {
@@ -81,6 +82,10 @@ HWND ActivateWindow(HWND window) {
                      reinterpret_cast<LPARAM>(window));
     }
     state.active = window;
+    // The active window comes to the top of its kind.
+    if (const auto record = LookUpWindow(window)) {
+        PlaceOnTop(*record);
+    }
     if (window == nullptr) {
         if (state.applicationActive) {
             state.applicationActive = false;

@@ -62,6 +62,12 @@ void NativeCloseRequested(HWND window) {
     }
 }
 
+void NativeSystemCommand(HWND window, UINT command) {
+    if (WindowTakingInput(window) != nullptr) {
+        PostMessageA(window, WM_SYSCOMMAND, command, 0);
+    }
+}
+
 void NativeMenuCommand(HWND window, WORD command) {
     if (WindowTakingInput(window) != nullptr) {
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);

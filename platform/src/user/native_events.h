@@ -9,6 +9,8 @@ namespace win32::internal {
 
 // The window's close button: WM_SYSCOMMAND with SC_CLOSE.
 void NativeCloseRequested(HWND window);
+// The desktop minimised, maximised or restored the window: WM_SYSCOMMAND with the SC_ command.
+void NativeSystemCommand(HWND window, UINT command);
 // A menu item chosen: WM_COMMAND with the item's identifier.
 void NativeMenuCommand(HWND window, WORD command);
 // A key pressed or released: WM_KEYDOWN/WM_KEYUP, or the WM_SYS variants with Alt.

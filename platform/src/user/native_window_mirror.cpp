@@ -2,7 +2,9 @@
 
 #include "display/display_driver.h"
 #include "resources/menus.h"
+#include "user/input_state.h"
 #include "user/window_geometry.h"
+#include "user/window_picture.h"
 #include "user/window_surface.h"
 #include "user/window_table.h"
 
@@ -35,6 +37,7 @@ void OpenNativeWindow(WindowRecord& record) {
 
 void CloseNativeWindow(WindowRecord& record) {
     record.nativeWindowOpen = false;
+    record.picture.reset();
     display::Driver().CloseWindow(record.handle);
 }
 
@@ -55,9 +58,22 @@ void MirrorRemoved(WindowRecord& record) {
 }
 
 void MirrorMoved(const WindowRecord& record) {
-    if (record.nativeWindowOpen) {
+    if (record.nativeWindowOpen && !record.minimized) {
         display::Driver().MoveWindow(record.handle, record.windowRect, ClientSizeOf(record));
     }
+}
+
+void MirrorShowStateChanged(const WindowRecord& record) {
+    if (!record.nativeWindowOpen) {
+        return;
+    }
+    display::WindowState state = display::WindowState::Normal;
+    if (record.minimized) {
+        state = display::WindowState::Minimized;
+    } else if (record.maximized) {
+        state = display::WindowState::Maximized;
+    }
+    display::Driver().SetWindowState(record.handle, state);
 }
 
 void MirrorVisibilityChanged(const WindowRecord& record) {
@@ -79,14 +95,26 @@ void MirrorMenuChanged(const WindowRecord& record) {
 }
 
 void MirrorPainted(const WindowRecord& record, const RECT& area) {
-    if (!record.nativeWindowOpen) {
+    // A top-level window whose children never painted shows its client surface as it is.
+    if (record.IsTopLevel() && !record.picture) {
+        if (!record.nativeWindowOpen) {
+            return;
+        }
+        const SIZE size = ClientSizeOf(record);
+        const RECT client{0, 0, size.cx, size.cy};
+        RECT shown{};
+        if (IntersectRect(&shown, &client, &area)) {
+            display::Driver().Present(record.handle, *WindowClientSurface(record.handle), shown);
+        }
         return;
     }
-    const SIZE size = ClientSizeOf(record);
-    const RECT client{0, 0, size.cx, size.cy};
-    RECT shown{};
-    if (IntersectRect(&shown, &client, &area)) {
-        display::Driver().Present(record.handle, *WindowClientSurface(record.handle), shown);
+    const auto topLevel = LookUpWindow(TopLevelAncestor(record.handle));
+    if (!topLevel || !topLevel->nativeWindowOpen) {
+        return;
+    }
+    const RECT changed = PaintIntoPicture(record, *topLevel, area);
+    if (!IsRectEmpty(&changed)) {
+        display::Driver().Present(topLevel->handle, *topLevel->picture, changed);
     }
 }
 

@@ -1,7 +1,7 @@
 // The one way from our windows to the display driver. The rest of the window manager says what
-// changed about a window; this module decides what the driver is told. Today a top-level window
-// has a native window of its own and a child window is shown by nobody; every change of either
-// comes through here all the same.
+// changed about a window; this module decides what the driver is told. A top-level window has a
+// native window of its own; a child window's painting is composed into its top-level window's
+// picture (user/window_picture.h), which the native window shows.
 #ifndef TESSIVANE_PLATFORM_NATIVE_WINDOW_MIRROR_H
 #define TESSIVANE_PLATFORM_NATIVE_WINDOW_MIRROR_H
 
@@ -17,8 +17,11 @@ namespace win32::internal {
 void MirrorPlacedInHierarchy(WindowRecord& record);
 // The window leaves for good: its native window closes.
 void MirrorRemoved(WindowRecord& record);
-// Its window or client rectangle moved or changed size, or its frame changed.
+// Its window or client rectangle moved or changed size, or its frame changed. A minimised
+// window's native window keeps its place: the desktop shows it as an icon.
 void MirrorMoved(const WindowRecord& record);
+// ShowWindow minimised, maximised or restored it.
+void MirrorShowStateChanged(const WindowRecord& record);
 // WS_VISIBLE changed.
 void MirrorVisibilityChanged(const WindowRecord& record);
 void MirrorTitleChanged(const WindowRecord& record);

@@ -1,6 +1,7 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_mapping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/default_window_procedure.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_items.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_state.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
@@ -21,13 +22,19 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/window_creation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_data.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_destruction.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_enumeration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_hierarchy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_hit_testing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_manager_state.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_menu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_position.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_properties.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_scrolling.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_surface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_text.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window_visibility.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/window_tree_queries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_visibility.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_z_order.cpp)

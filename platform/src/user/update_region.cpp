@@ -6,6 +6,7 @@
 #include "user/message_dispatch.h"
 #include "user/window_geometry.h"
 #include "user/window_table.h"
+#include "user/wrapping_arithmetic.h"
 
 namespace win32::internal {
 namespace {
@@ -35,6 +36,21 @@ void AddToUpdateRegion(WindowRecord& record, const Region& area, bool erase) {
 
 void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase) {
     AddToUpdateRegion(record, area != nullptr ? RegionOf(*area) : ClientRegion(record), erase);
+}
+
+void InvalidateWithDescendants(WindowRecord& record, const RECT& area) {
+    AddToUpdateRegion(record, &area, true);
+    for (HWND child : record.children) {
+        const auto childRecord = LookUpWindow(child);
+        RECT covered{};
+        if (!childRecord || (childRecord->style & WS_VISIBLE) == 0 ||
+            !IntersectRect(&covered, &area, &childRecord->windowRect)) {
+            continue;
+        }
+        OffsetRect(&covered, WrapSubtract(0, childRecord->clientRect.left),
+                   WrapSubtract(0, childRecord->clientRect.top));
+        InvalidateWithDescendants(*childRecord, covered);
+    }
 }
 
 void RemoveFromUpdateRegion(WindowRecord& record, const Region& area) {

@@ -10,6 +10,9 @@ namespace win32::internal {
 // Adds `area` (client coordinates; null: the whole client area) to the update region.
 void AddToUpdateRegion(WindowRecord& record, const RECT* area, bool erase);
 void AddToUpdateRegion(WindowRecord& record, const gdi::Region& area, bool erase);
+// Adds `area` (client coordinates) to the update regions of the window and of every visible
+// descendant it covers: what a child that moved or went away uncovers.
+void InvalidateWithDescendants(WindowRecord& record, const RECT& area);
 // Removes `area` (null: everything) from the update region.
 void RemoveFromUpdateRegion(WindowRecord& record, const RECT* area);
 void RemoveFromUpdateRegion(WindowRecord& record, const gdi::Region& area);

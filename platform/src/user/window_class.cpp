@@ -1,13 +1,12 @@
 #include "user/window_class.h"
 
+#include "common/case_insensitive.h"
 #include "common/fault_injection.h"
 #include "common/lack_of_memory.h"
 #include "user/window_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace win32::internal {
@@ -28,27 +27,13 @@ Registry& TheRegistry() {
     return registry;
 }
 
-bool SameName(const std::string& registered, LPCSTR name) {
-    const std::size_t length = std::strlen(name);
-    if (registered.size() != length) {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(registered[i])) !=
-            std::tolower(static_cast<unsigned char>(name[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 auto FindEntry(LPCSTR name) {
     auto& classes = TheRegistry().classes;
     return std::find_if(classes.begin(), classes.end(), [name](const auto& entry) {
         if (IS_INTRESOURCE(name)) {
             return entry->atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
         }
-        return SameName(entry->name, name);
+        return EqualIgnoringCase(entry->name, name);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "user/window_geometry.h"
 #include "user/window_menu.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 #include "user/wrapping_arithmetic.h"
 
 #include <algorithm>
@@ -43,19 +44,6 @@ Placement ResolveDefaults(Placement requested, bool child) {
     placement.width = std::max(placement.width, 0);
     placement.height = std::max(placement.height, 0);
     return placement;
-}
-
-MINMAXINFO DefaultMinMaxInfo(const WindowRecord& record) {
-    const display::ScreenMetrics metrics = display::Driver().Metrics();
-    const FrameInsets insets = InsetsOf(record);
-    MINMAXINFO info{};
-    // A maximised window covers the screen with its frame just outside it.
-    info.ptMaxSize = POINT{metrics.screenWidth + insets.left + insets.right,
-                           metrics.screenHeight + 2 * insets.bottom};
-    info.ptMaxPosition = POINT{-insets.left, -insets.bottom};
-    info.ptMinTrackSize = POINT{0, 0};
-    info.ptMaxTrackSize = info.ptMaxSize;
-    return info;
 }
 
 void SetWindowRectFromPlacement(WindowRecord& record, const Placement& placement) {
@@ -158,6 +146,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         return nullptr;
     }
     const WindowUnderConstruction underConstruction(window);
+    PlaceOnTop(*record);
     if (child) {
         ValidWindow(parent)->children.push_back(window);
     }

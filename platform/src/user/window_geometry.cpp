@@ -1,5 +1,6 @@
 #include "user/window_geometry.h"
 
+#include "display/display_driver.h"
 #include "user/window_table.h"
 #include "user/wrapping_arithmetic.h"
 
@@ -22,6 +23,19 @@ POINT ParentClientOriginOnScreen(const WindowRecord& record) {
         origin.y = WrapAdd(origin.y, parent->clientRect.top);
     }
     return origin;
+}
+
+MINMAXINFO DefaultMinMaxInfo(const WindowRecord& record) {
+    const display::ScreenMetrics metrics = display::Driver().Metrics();
+    const FrameInsets insets = InsetsOf(record);
+    MINMAXINFO info{};
+    // A maximised window covers the screen with its frame just outside it.
+    info.ptMaxSize = POINT{metrics.screenWidth + insets.left + insets.right,
+                           metrics.screenHeight + 2 * insets.bottom};
+    info.ptMaxPosition = POINT{-insets.left, -insets.bottom};
+    info.ptMinTrackSize = POINT{0, 0};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    return info;
 }
 
 RECT WindowRectOnScreen(const WindowRecord& record) {

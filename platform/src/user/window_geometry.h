@@ -12,6 +12,8 @@ SIZE ClientSizeOf(const WindowRecord& record);
 // The screen position of the point (0, 0) of the window's parent's client area.
 POINT ParentClientOriginOnScreen(const WindowRecord& record);
 RECT WindowRectOnScreen(const WindowRecord& record);
+// What WM_GETMINMAXINFO starts from: no least size, the maximised window covering the screen.
+MINMAXINFO DefaultMinMaxInfo(const WindowRecord& record);
 
 } // namespace win32::internal
 

@@ -1,7 +1,9 @@
 #include "common/lack_of_memory.h"
 #include "user/input_state.h"
 #include "user/native_window_mirror.h"
+#include "user/update_region.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 
 #include <algorithm>
 
@@ -49,15 +51,24 @@ HWND WINAPI SetParent(HWND child, HWND newParent) try {
             return nullptr;
         }
     }
+    const bool shown = (record->style & WS_VISIBLE) != 0;
     if (const auto oldParent = LookUpWindow(previous)) {
+        // What the child covered there is painted again.
+        if (shown) {
+            InvalidateWithDescendants(*oldParent, record->windowRect);
+        }
         std::erase(oldParent->children, child);
     }
     record->parent = newParent;
+    PlaceOnTop(*record);
     if (const auto parentRecord = LookUpWindow(newParent)) {
         parentRecord->children.push_back(child);
         record->owner = nullptr;
     }
     MirrorPlacedInHierarchy(*record);
+    if (shown) {
+        AddToUpdateRegion(*record, nullptr, true);
+    }
     if (previous == nullptr) {
         SetLastError(ERROR_SUCCESS);
     }

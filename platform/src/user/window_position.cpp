@@ -8,6 +8,7 @@
 #include "user/window_position_flags.h"
 #include "user/window_surface.h"
 #include "user/window_table.h"
+#include "user/window_z_order.h"
 #include "user/wrapping_arithmetic.h"
 
 #include <algorithm>
@@ -50,6 +51,20 @@ void InvalidateAfterResize(WindowRecord& record, SIZE before, SIZE after) {
     }
 }
 
+// A child's picture is composed, not copied: what it leaves or uncovers in its parent, and the
+// child itself at a new place, are painted again.
+void InvalidateUncovered(WindowRecord& record, const RECT& oldWindow, bool wasVisible, bool visible,
+                         bool movedOrSized, bool restacked) {
+    if (wasVisible && (movedOrSized || restacked || !visible)) {
+        if (const auto parent = LookUpWindow(record.parent)) {
+            InvalidateWithDescendants(*parent, oldWindow);
+        }
+    }
+    if (visible && wasVisible && movedOrSized) {
+        AddToUpdateRegion(record, nullptr, true);
+    }
+}
+
 } // namespace
 } // namespace win32::internal
 
@@ -60,6 +75,9 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
     const auto record = LookUpWindow(window);
     if (!record) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    if ((flags & SWP_NOZORDER) == 0 && !CanInsertAfter(*record, insertAfter)) {
         return FALSE;
     }
     const RECT oldWindow = record->windowRect;
@@ -120,6 +138,11 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         KeepUpdateRegionInClient(*record);
     }
 
+    // The procedure may also have named another window to go after.
+    const bool restacked = (flags & SWP_NOZORDER) == 0 &&
+                           CanInsertAfter(*record, position.hwndInsertAfter) &&
+                           PlaceAfter(*record, position.hwndInsertAfter);
+
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     bool visible = wasVisible;
     if ((flags & SWP_SHOWWINDOW) != 0) {
@@ -145,6 +168,9 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
             AddToUpdateRegion(*record, nullptr, true);
         } else if (clientSized) {
             InvalidateAfterResize(*record, oldClientSize, newClientSize);
+        }
+        if (!record->IsTopLevel()) {
+            InvalidateUncovered(*record, oldWindow, wasVisible, visible, moved || sized, restacked);
         }
     }
 

@@ -21,7 +21,9 @@ SIZE SurfaceSizeFor(const WindowRecord& record) {
                 std::min<LONG>(client.cy, maxSurfaceSide)};
 }
 
-void ResizeKeepingPixels(Surface& surface, int width, int height) {
+} // namespace
+
+void ResizeSurfaceKeepingPixels(Surface& surface, int width, int height) {
     if (surface.width == width && surface.height == height) {
         return;
     }
@@ -43,12 +45,10 @@ void ResizeKeepingPixels(Surface& surface, int width, int height) {
     surface.pixels = std::move(resized.pixels);
 }
 
-} // namespace
-
 void SyncClientSurface(WindowRecord& record) {
     if (record.clientSurface) {
         const SIZE size = SurfaceSizeFor(record);
-        ResizeKeepingPixels(*record.clientSurface, size.cx, size.cy);
+        ResizeSurfaceKeepingPixels(*record.clientSurface, size.cx, size.cy);
     }
 }
 

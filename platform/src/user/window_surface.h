@@ -20,6 +20,9 @@ std::shared_ptr<Surface> WindowClientSurface(HWND window);
 // Resizes an allocated surface after the client rectangle changed, keeping the pixels that
 // still fit; a surface not yet allocated is made at its first use.
 void SyncClientSurface(WindowRecord& record);
+// Gives `surface` the size asked for in place, keeping the pixels that still fit; new pixels
+// are the window colour.
+void ResizeSurfaceKeepingPixels(Surface& surface, int width, int height);
 
 } // namespace win32::internal
 

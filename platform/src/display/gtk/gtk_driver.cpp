@@ -66,6 +66,12 @@ void GtkDriver::ShowWindow(HWND window, bool visible) {
     }
 }
 
+void GtkDriver::SetWindowState(HWND window, WindowState state) {
+    if (TopLevelWindow* shown = Find(window)) {
+        shown->SetState(state);
+    }
+}
+
 void GtkDriver::MoveWindow(HWND window, const RECT& windowRect, SIZE clientSize) {
     if (TopLevelWindow* shown = Find(window)) {
         shown->Move(windowRect, clientSize);

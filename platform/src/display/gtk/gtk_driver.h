@@ -27,6 +27,7 @@ public:
     void OpenWindow(const NativeWindowSpec& spec) override;
     void CloseWindow(HWND window) override;
     void ShowWindow(HWND window, bool visible) override;
+    void SetWindowState(HWND window, WindowState state) override;
     void MoveWindow(HWND window, const RECT& windowRect, SIZE clientSize) override;
     void SetTitle(HWND window, const std::string& title) override;
     void SetMenu(HWND window, const MenuDescription& menu) override;

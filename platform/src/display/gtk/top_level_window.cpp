@@ -36,6 +36,7 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
     g_signal_connect(frame, "configure-event", G_CALLBACK(OnConfigureEvent), this);
     gtk_widget_add_events(frame, GDK_PROPERTY_CHANGE_MASK);
     g_signal_connect(frame, "property-notify-event", G_CALLBACK(OnPropertyEvent), this);
+    g_signal_connect(frame, "window-state-event", G_CALLBACK(OnWindowStateEvent), this);
     g_signal_connect_after(frame, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(clientArea, "draw", G_CALLBACK(OnDraw), this);
 
@@ -59,6 +60,24 @@ void TopLevelWindow::Show(bool visible) {
         gtk_widget_show_all(frame);
     } else {
         gtk_widget_hide(frame);
+    }
+}
+
+void TopLevelWindow::SetState(WindowState state) {
+    shownState = state;
+    GtkWindow* native = Native();
+    switch (state) {
+    case WindowState::Minimized:
+        gtk_window_iconify(native);
+        break;
+    case WindowState::Maximized:
+        gtk_window_deiconify(native);
+        gtk_window_maximize(native);
+        break;
+    case WindowState::Normal:
+        gtk_window_deiconify(native);
+        gtk_window_unmaximize(native);
+        break;
     }
 }
 
@@ -172,6 +191,31 @@ gboolean TopLevelWindow::OnConfigureEvent(GtkWidget*, GdkEventConfigure*, gpoint
 gboolean TopLevelWindow::OnPropertyEvent(GtkWidget*, GdkEventProperty* event, gpointer self) {
     if (AnnouncesFrameExtents(*event)) {
         static_cast<TopLevelWindow*>(self)->PlaceOnAnnouncedFrame();
+    }
+    return FALSE;
+}
+
+// The user minimised, maximised or restored the window through the desktop: the program hears
+// of it as Win32 programs do, through WM_SYSCOMMAND.
+gboolean TopLevelWindow::OnWindowStateEvent(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+    constexpr auto watched =
+        static_cast<GdkWindowState>(GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED);
+    if ((event->changed_mask & watched) == 0) {
+        return FALSE;
+    }
+    WindowState state = WindowState::Normal;
+    UINT command = SC_RESTORE;
+    if ((event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0) {
+        state = WindowState::Minimized;
+        command = SC_MINIMIZE;
+    } else if ((event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0) {
+        state = WindowState::Maximized;
+        command = SC_MAXIMIZE;
+    }
+    auto* shown = static_cast<TopLevelWindow*>(self);
+    if (state != shown->shownState) {
+        shown->shownState = state;
+        internal::NativeSystemCommand(shown->window, command);
     }
     return FALSE;
 }

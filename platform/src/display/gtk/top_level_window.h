@@ -25,6 +25,7 @@ public:
     // Places the outer frame at the rectangle's top-left and gives the client area exactly
     // `clientSize`; the rest of the rectangle is the window manager's frame and the menu bar.
     void Move(const RECT& windowRect, SIZE clientSize);
+    void SetState(WindowState state);
     void SetTitle(const std::string& title);
     void SetMenu(const MenuDescription& menu);
     // Copies the painted area and asks GTK to draw it at its next frame; never waits for the
@@ -38,6 +39,8 @@ private:
     static gboolean OnKeyEvent(GtkWidget* widget, GdkEventKey* event, gpointer self);
     static gboolean OnConfigureEvent(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean OnPropertyEvent(GtkWidget* widget, GdkEventProperty* event, gpointer self);
+    static gboolean OnWindowStateEvent(GtkWidget* widget, GdkEventWindowState* event,
+                                       gpointer self);
     static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static void OnRealize(GtkWidget* widget, gpointer self);
 
@@ -55,6 +58,8 @@ private:
     ClientPixels pixels;
     // Where the outer frame stands, as this window and the window manager last agreed.
     std::optional<POINT> position;
+    // The state the program last asked for or was told of: the desktop's own changes differ.
+    WindowState shownState = WindowState::Normal;
     // The window rectangle the program last gave, frame included.
     RECT placed{};
     bool frameKnown = false;

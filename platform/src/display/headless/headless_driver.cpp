@@ -87,6 +87,7 @@ public:
     }
     void ShowWindow(HWND, bool) override {}
     void MoveWindow(HWND, const RECT&, SIZE) override {}
+    void SetWindowState(HWND, WindowState) override {}
     void SetTitle(HWND, const std::string&) override {}
     void SetMenu(HWND, const MenuDescription&) override {}
 
