@@ -93,6 +93,13 @@ struct IconResource {
     std::size_t size;
 };
 
+// A BITMAP resource: the .bmp file's bytes after its BITMAPFILEHEADER.
+struct BitmapResource {
+    ResourceName name;
+    const unsigned char* bytes;
+    std::size_t size;
+};
+
 struct ResourceTable {
     const MenuResource* menus;
     std::size_t menuCount;
@@ -104,6 +111,8 @@ struct ResourceTable {
     std::size_t dialogCount;
     const IconResource* icons;
     std::size_t iconCount;
+    const BitmapResource* bitmaps;
+    std::size_t bitmapCount;
 };
 
 // Called by the compiled table from a static initializer; the table must live as long as the

@@ -190,11 +190,11 @@ const BrokenScript kBrokenScripts[] = {
      2,
      "MENU 1 is not closed"},
     {"UnknownResourceType",
-     "1 BITMAP \"a.bmp\"\n",
+     "1 FONTDIR \"a.fnt\"\n",
      {},
      "script.rc",
      1,
-     "unknown resource type 'BITMAP'"},
+     "unknown resource type 'FONTDIR'"},
     {"NoResourceType", "1 2 MENU\n", {}, "script.rc", 1, "expected a resource type after 1"},
     {"MenuIdTooLarge",
      kMenuHead + "MENUITEM \"a\", 70000\nEND\n",
@@ -342,6 +342,21 @@ const BrokenScript kBrokenScripts[] = {
      "script.rc",
      1,
      "holds no images"},
+
+    // Bitmap files.
+    {"MissingBitmap",
+     "7 BITMAP \"gone.bmp\"\n",
+     {},
+     "script.rc",
+     1,
+     "cannot find bitmap file \"gone.bmp\""},
+    {"NotABitmap",
+     "7 BITMAP \"bad.bmp\"\n",
+     {{"bad.bmp", "GIF89a, not a bitmap at all"}},
+     "script.rc",
+     1,
+     "'bad.bmp' does not begin with a bitmap file header"},
+    {"BitmapWithoutFile", "7 BITMAP \"\"\n", {}, "script.rc", 1, "BITMAP 7 names no file"},
 };
 
 // Nesting deeper than the compiler reads, and options whose argument is missing.

@@ -7,9 +7,12 @@
 namespace rc {
 namespace {
 
-// Icon files are found next to the file that names them, then in the include directories.
-std::filesystem::path FindIconFile(const IconResource& icon,
-                                   const std::vector<std::filesystem::path>& includeDirectories) {
+// Icon and bitmap files are found next to the file that names them, then in the include
+// directories.
+template <class Resource>
+std::filesystem::path FindFile(const Resource& icon,
+                               const std::vector<std::filesystem::path>& includeDirectories,
+                               const char* kind) {
     const std::filesystem::path named(icon.fileName);
     std::vector<std::filesystem::path> candidates;
     if (named.is_absolute()) {
@@ -26,7 +29,8 @@ std::filesystem::path FindIconFile(const IconResource& icon,
             return candidate;
         }
     }
-    throw CompileError(icon.where, "cannot find icon file \"" + icon.fileName + "\"");
+    throw CompileError(icon.where,
+                       std::string("cannot find ") + kind + " file \"" + icon.fileName + "\"");
 }
 
 } // namespace
@@ -37,9 +41,14 @@ CompiledScript CompileScript(const std::filesystem::path& script,
     std::vector<Token> tokens = preprocessor.Run(script);
     CompiledScript compiled{ScriptParser(std::move(tokens)).Parse(), preprocessor.FilesRead()};
     for (IconResource& icon : compiled.resources.icons) {
-        icon.file = FindIconFile(icon, includeDirectories);
+        icon.file = FindFile(icon, includeDirectories, "icon");
         icon.bytes = ReadIconFile(icon.file, icon.where);
         compiled.inputs.push_back(icon.file);
+    }
+    for (BitmapResource& bitmap : compiled.resources.bitmaps) {
+        bitmap.file = FindFile(bitmap, includeDirectories, "bitmap");
+        bitmap.bytes = ReadBitmapFile(bitmap.file, bitmap.where);
+        compiled.inputs.push_back(bitmap.file);
     }
     return compiled;
 }

@@ -103,12 +103,21 @@ struct IconResource {
     std::vector<unsigned char> bytes; // the whole .ico file
 };
 
+struct BitmapResource {
+    NameOrOrdinal name;
+    SourceLocation where;
+    std::string fileName;             // as written in the script
+    std::filesystem::path file;       // where it was found
+    std::vector<unsigned char> bytes; // the .bmp file after its BITMAPFILEHEADER
+};
+
 struct ResourceScript {
     std::vector<MenuResource> menus;
     std::vector<AcceleratorResource> accelerators;
     std::vector<StringEntry> strings;
     std::vector<DialogResource> dialogs;
     std::vector<IconResource> icons;
+    std::vector<BitmapResource> bitmaps;
 };
 
 } // namespace rc

@@ -183,6 +183,8 @@ ResourceScript ScriptParser::Parse() {
             ParseDialog(name, where, word == "DIALOGEX");
         } else if (word == "ICON") {
             ParseIcon(name, where);
+        } else if (word == "BITMAP") {
+            ParseBitmap(name, where);
         } else {
             throw CompileError(type.where, "unknown resource type '" + type.text + "'");
         }
@@ -677,6 +679,19 @@ void ScriptParser::ParseIcon(const NameOrOrdinal& name, const SourceLocation& wh
     }
     RequireUnique(script.icons, name, where, "ICON");
     script.icons.push_back(std::move(icon));
+}
+
+void ScriptParser::ParseBitmap(const NameOrOrdinal& name, const SourceLocation& where) {
+    SkipMemoryOptions();
+    BitmapResource bitmap;
+    bitmap.name = name;
+    bitmap.where = where;
+    bitmap.fileName = ParseString("the bitmap's file name");
+    if (bitmap.fileName.empty()) {
+        throw CompileError(where, "BITMAP " + name.Describe() + " names no file");
+    }
+    RequireUnique(script.bitmaps, name, where, "BITMAP");
+    script.bitmaps.push_back(std::move(bitmap));
 }
 
 } // namespace rc

@@ -69,6 +69,7 @@ private:
     DialogControl ParseControl(bool extended);
     void ParseControlTail(DialogControl& control, bool extended, bool sizeOptional);
     void ParseIcon(const NameOrOrdinal& name, const SourceLocation& where);
+    void ParseBitmap(const NameOrOrdinal& name, const SourceLocation& where);
 };
 
 } // namespace rc

@@ -54,13 +54,15 @@ public:
         const std::string accelerators = WriteAccelerators(script);
         const std::string strings = WriteStrings(script);
         const std::string dialogs = WriteDialogs(script);
-        const std::string icons = WriteIcons(script);
+        const std::string icons = WriteFileResources(script.icons, "icon", "IconResource");
+        const std::string bitmaps = WriteFileResources(script.bitmaps, "bitmap", "BitmapResource");
         out << "const win32res::ResourceTable table = {\n"
             << "    " << menus << ", " << script.menus.size() << ",\n"
             << "    " << accelerators << ", " << script.accelerators.size() << ",\n"
             << "    " << strings << ", " << script.strings.size() << ",\n"
             << "    " << dialogs << ", " << script.dialogs.size() << ",\n"
             << "    " << icons << ", " << script.icons.size() << ",\n"
+            << "    " << bitmaps << ", " << script.bitmaps.size() << ",\n"
             << "};\n\n"
                "struct Registration {\n"
                "    Registration() { win32res::RegisterModuleResources(table); }\n"
@@ -197,13 +199,16 @@ private:
         return "dialogs";
     }
 
-    std::string WriteIcons(const ResourceScript& script) {
-        if (script.icons.empty()) {
+    // The resources that are a file's bytes: icons and bitmaps.
+    template <class Resource>
+    std::string WriteFileResources(const std::vector<Resource>& resources, const char* kind,
+                                   const char* type) {
+        if (resources.empty()) {
             return "nullptr";
         }
         std::vector<std::string> bytes;
-        for (const IconResource& icon : script.icons) {
-            bytes.push_back(NewArrayName("iconBytes"));
+        for (const Resource& icon : resources) {
+            bytes.push_back(NewArrayName((std::string(kind) + "Bytes").c_str()));
             out << "// " << Literal(icon.fileName) << "\n"
                 << "const unsigned char " << bytes.back() << "[] = {";
             for (std::size_t i = 0; i < icon.bytes.size(); ++i) {
@@ -213,13 +218,14 @@ private:
             }
             out << "\n};\n\n";
         }
-        out << "const win32res::IconResource icons[] = {\n";
-        for (std::size_t i = 0; i < script.icons.size(); ++i) {
-            out << "    {" << Name(script.icons[i].name) << ", " << bytes[i] << ", "
-                << script.icons[i].bytes.size() << "},\n";
+        const std::string array = std::string(kind) + "s";
+        out << "const win32res::" << type << " " << array << "[] = {\n";
+        for (std::size_t i = 0; i < resources.size(); ++i) {
+            out << "    {" << Name(resources[i].name) << ", " << bytes[i] << ", "
+                << resources[i].bytes.size() << "},\n";
         }
         out << "};\n\n";
-        return "icons";
+        return array;
     }
 };
 

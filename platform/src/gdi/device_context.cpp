@@ -49,8 +49,8 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.modes, context.mapMode, context.windowOrigin, context.viewportOrigin,
-        context.clipRegion});
+        context.modes, context.textAlign, context.characterExtra, context.mapMode,
+        context.windowOrigin, context.viewportOrigin, context.clipRegion, context.stretchMode});
     return static_cast<int>(context.savedStates.size());
 }
 
@@ -72,9 +72,12 @@ void RestoreState(DeviceContext& context, int depth) {
     context.backgroundMode = state.backgroundMode;
     context.position = state.position;
     context.modes = state.modes;
+    context.textAlign = state.textAlign;
+    context.characterExtra = state.characterExtra;
     context.mapMode = state.mapMode;
     context.windowOrigin = state.windowOrigin;
     context.viewportOrigin = state.viewportOrigin;
+    context.stretchMode = state.stretchMode;
     context.clipRegion = state.clipRegion;
     context.UpdateClip();
     for (auto dropped = context.savedStates.begin() + (depth - 1);
@@ -111,10 +114,7 @@ void DeviceContext::UpdateClip() {
     clipBoxes = visible->Rectangles();
 }
 
-bool DeviceContext::MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
-    if (!clipped) {
-        return true;
-    }
+bool DeviceContext::InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const {
     for (const raster::Extent& box : clipBoxes) {
         if (pixelX >= box.left && pixelX < box.right && pixelY >= box.top && pixelY < box.bottom) {
             return true;
@@ -138,6 +138,7 @@ raster::PixelTarget DeviceContext::SurfacePixels() const {
 }
 
 HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
+    NoteObjectChange();
     GdiObject* object = Objects().Find(handle);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);

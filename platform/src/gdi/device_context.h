@@ -70,6 +70,9 @@ public:
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
     DrawingModes modes;
+    int stretchMode = BLACKONWHITE;
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    int characterExtra = 0;
 
     // MM_TEXT: logical and device units are the same size, so the mapping is the translation
     // from the window origin to the viewport origin.
@@ -90,8 +93,11 @@ public:
     bool clipped = false;
     // Works the clip boxes out again; every change of either region calls it.
     void UpdateClip();
-    // Whether a pixel may be drawn, for the calls that write single pixels.
-    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const;
+    // Whether a pixel may be drawn, for the calls that write single pixels. Inline for the
+    // unclipped context, the common case of thousands of pixels a frame.
+    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
+        return !clipped || InClipBoxes(pixelX, pixelY);
+    }
 
     // The states SaveDC kept, the most recent last.
     struct SavedState;
@@ -112,6 +118,7 @@ public:
     }
 
 private:
+    bool InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const;
     raster::PixelTarget SurfacePixels() const;
 };
 
@@ -127,10 +134,13 @@ struct DeviceContext::SavedState {
     int backgroundMode;
     POINT position;
     DrawingModes modes;
+    UINT textAlign;
+    int characterExtra;
     int mapMode;
     POINT windowOrigin;
     POINT viewportOrigin;
     std::optional<Region> clipRegion;
+    int stretchMode;
 };
 
 // Draws once for each box of the context's clip, in the pixels' coordinates; once, with a box
