@@ -26,6 +26,10 @@ constexpr std::size_t bufferSize = 64;
 constexpr unsigned char canary = 0xA5;
 
 LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void CALLBACK FuzzedTimerProcedure(HWND window, UINT message, UINT_PTR id, DWORD time);
+
+// The millisecond clock the timers read, moved only by the input.
+DWORD fuzzedClock = 0;
 
 // What one input has made and where it stands.
 struct Session {
@@ -190,8 +194,9 @@ Message PickMessage(Session& session) {
                 in.Flag() ? 0 : reinterpret_cast<LPARAM>(buffer.data())};
     }
     case 6:
-        // Timer messages carry a callback in lParam; only a null one is safe to make up.
-        return {WM_TIMER, anyWParam(), 0};
+        // A made-up callback in lParam must never be called; a timer's own may be.
+        return {WM_TIMER, anyWParam(),
+                in.Flag() ? reinterpret_cast<LPARAM>(&FuzzedTimerProcedure) : anyLParam()};
     case 7: {
         const UINT value = in.Integer<UINT>();
         switch (value) {
@@ -501,6 +506,29 @@ void ReceiveAction(Session& session) {
     if (in.Flag()) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
+    }
+}
+
+// Window and thread timers with any identifiers and intervals, and the clock moved on so that
+// they fall due.
+void TimerAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = in.Flag() ? nullptr : PickWindow(session);
+    const auto id =
+        static_cast<UINT_PTR>(in.Flag() ? in.InRange(0, 4) : in.Integer<std::uint64_t>());
+    switch (in.Choice(3)) {
+    case 0: {
+        const UINT elapse = in.Flag() ? in.InRange<UINT>(0, 100) : in.Integer<UINT>();
+        const TIMERPROC procedure = in.Flag() ? &FuzzedTimerProcedure : nullptr;
+        SetTimer(window, id, elapse, procedure);
+        break;
+    }
+    case 1:
+        KillTimer(window, id);
+        break;
+    default:
+        fuzzedClock += in.Flag() ? in.InRange<DWORD>(0, 200) : in.Integer<DWORD>();
+        break;
     }
 }
 
@@ -819,7 +847,7 @@ void NativeEventAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 22> actions{&RegisterClassAction, &UnregisterClassAction,
+const std::array<Action, 23> actions{&RegisterClassAction, &UnregisterClassAction,
                                      &ClassInfoAction,     &CreateWindowAction,
                                      &CreateWindowAction,  &DestroyWindowAction,
                                      &ShowWindowAction,    &PositionAction,
@@ -829,7 +857,8 @@ const std::array<Action, 22> actions{&RegisterClassAction, &UnregisterClassActio
                                      &ReceiveAction,       &PaintingAction,
                                      &InputStateAction,    &MenuAction,
                                      &AcceleratorAction,   &NativeEventAction,
-                                     &UpdateRegionAction,  &TreeAction};
+                                     &UpdateRegionAction,  &TreeAction,
+                                     &TimerAction};
 
 // A window outlives neither its parent nor its owner: whatever GetParent names is alive.
 void CheckFamilies(const Session& session) {
@@ -888,6 +917,13 @@ LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+void CALLBACK FuzzedTimerProcedure(HWND, UINT, UINT_PTR, DWORD) {
+    Session* session = current;
+    if (session != nullptr && session->nesting < maxNesting) {
+        RunAction(*session);
+    }
+}
+
 // An open box may see calls of its own before it is answered.
 bool AnswerBox(const win32test::MessageBoxRecord&) {
     Session* session = current;
@@ -916,6 +952,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     win32test::ResetPlatform();
     win32test::SetMessageBoxHook(&AnswerBox);
+    fuzzedClock = 0;
+    win32test::SetMillisecondClock([] { return fuzzedClock; });
     FuzzInput input(data, size);
     Session session(input);
     RegisterClasses(session);

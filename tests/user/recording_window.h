@@ -38,6 +38,9 @@ protected:
     // The messages `window` received, in order; all windows' with a null window.
     std::vector<UINT> MessagesOf(HWND window = nullptr) const;
     std::vector<LoggedMessage> Logged(UINT message) const;
+    // Takes everything queued (without waiting), as a pump would; WM_PAINT is validated.
+    static std::vector<MSG> Drain(UINT removeFlags = PM_REMOVE);
+    static std::vector<UINT> Kinds(const std::vector<MSG>& messages);
     void ClearLog();
 
     static std::vector<LoggedMessage> log;

@@ -75,9 +75,11 @@ public:
     virtual void Present(HWND window, const internal::Surface& client, const RECT& area) = 0;
 
     // Turns pending native events into the window manager's native-event calls (native_events.h).
-    // With `wait` it blocks until an event arrives or the wake-up pipe (common/wakeup.h) is
-    // written.
-    virtual void PumpEvents(bool wait) = 0;
+    // With a wait (milliseconds, or waitForEvents for no limit) it first blocks until an event
+    // arrives, the wake-up pipe (common/wakeup.h) is written or the time is up.
+    static constexpr int noWait = 0;
+    static constexpr int waitForEvents = -1;
+    virtual void PumpEvents(int waitMilliseconds) = 0;
 
     // `owner` is a window this driver shows, or null.
     virtual std::unique_ptr<ModalMessageBox>

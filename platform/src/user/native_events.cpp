@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <errno.h>
+#include <unistd.h>
 #include <vector>
 
 namespace win32::internal {
@@ -113,9 +114,18 @@ void NativeDisplayLost(const char* reason) {
     std::_Exit(EXIT_FAILURE);
 }
 
-void PumpNativeEvents(bool wait) {
+bool IsDisplayThread() {
+    static const pid_t process = getpid();
+    thread_local const bool mainThread = gettid() == process;
+    return mainThread;
+}
+
+void PumpNativeEvents(int waitMilliseconds) {
+    if (!IsDisplayThread()) {
+        return;
+    }
     DeliverTerminationRequests();
-    display::Driver().PumpEvents(wait);
+    display::Driver().PumpEvents(waitMilliseconds);
     DeliverTerminationRequests();
     ApplyNativeMoves();
 }

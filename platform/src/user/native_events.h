@@ -21,9 +21,14 @@ void NativeMoved(HWND window, int x, int y);
 [[noreturn]] void NativeDisplayLost(const char* reason);
 
 // One turn of the display, for the window manager's pumps: pending native events and
-// termination signals become messages. With `wait`, blocks in the driver until something
-// arrives.
-void PumpNativeEvents(bool wait);
+// termination signals become messages. With a wait (milliseconds, -1 for no limit), blocks in
+// the driver until something arrives or the time is up. Only the process's main thread talks to
+// the display; on other threads the turn does nothing.
+constexpr int pumpNoWait = 0;
+constexpr int pumpWaitForEvents = -1;
+void PumpNativeEvents(int waitMilliseconds);
+// Whether the calling thread is the one that talks to the display.
+bool IsDisplayThread();
 // Drops the window moves the desktop reported and nobody applied yet.
 void ForgetNativeMoves();
 

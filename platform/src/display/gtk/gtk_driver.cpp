@@ -13,6 +13,11 @@ namespace {
 // Bounds one non-waiting pump, so a source that is always ready cannot hold the program in it.
 constexpr int maxDispatchesPerPump = 64;
 
+gboolean OnWaitTimeout(gpointer timedOut) {
+    *static_cast<bool*>(timedOut) = true;
+    return G_SOURCE_REMOVE;
+}
+
 gboolean OnWakeup(gint, GIOCondition, gpointer) {
     // Whoever wrote to the pipe left its reason elsewhere; the pump only had to return.
     internal::DrainWakeups();
@@ -96,9 +101,18 @@ void GtkDriver::Present(HWND window, const internal::Surface& client, const RECT
     }
 }
 
-void GtkDriver::PumpEvents(bool wait) {
-    if (wait) {
+void GtkDriver::PumpEvents(int waitMilliseconds) {
+    if (waitMilliseconds == waitForEvents) {
         g_main_context_iteration(nullptr, TRUE);
+    } else if (waitMilliseconds != noWait) {
+        // A timeout source ends the blocking iteration when nothing else does.
+        bool timedOut = false;
+        const guint timeout =
+            g_timeout_add(static_cast<guint>(waitMilliseconds), &OnWaitTimeout, &timedOut);
+        g_main_context_iteration(nullptr, TRUE);
+        if (!timedOut) {
+            g_source_remove(timeout);
+        }
     }
     for (int dispatched = 0;
          dispatched < maxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE);

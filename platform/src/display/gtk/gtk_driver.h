@@ -32,7 +32,7 @@ public:
     void SetTitle(HWND window, const std::string& title) override;
     void SetMenu(HWND window, const MenuDescription& menu) override;
     void Present(HWND window, const internal::Surface& client, const RECT& area) override;
-    void PumpEvents(bool wait) override;
+    void PumpEvents(int waitMilliseconds) override;
     std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
                                                     const std::string& caption, UINT type) override;
 
