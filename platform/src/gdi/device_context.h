@@ -19,6 +19,16 @@
 
 namespace win32::gdi {
 
+// How shapes are drawn and filled, kept together so that SaveDC keeps them as one.
+struct DrawingModes {
+    int rop2 = R2_COPYPEN;
+    int polyFillMode = ALTERNATE;
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    POINT brushOrigin{0, 0}; // in device coordinates
+    COLORREF dcBrushColour = RGB(255, 255, 255);
+    COLORREF dcPenColour = RGB(0, 0, 0);
+};
+
 class DeviceContext : public GdiObject {
 public:
     static constexpr ObjectKind objectKind = ObjectKind::DeviceContext;
@@ -59,6 +69,7 @@ public:
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
+    DrawingModes modes;
     int stretchMode = BLACKONWHITE;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     int characterExtra = 0;
@@ -122,6 +133,7 @@ struct DeviceContext::SavedState {
     COLORREF backgroundColour;
     int backgroundMode;
     POINT position;
+    DrawingModes modes;
     UINT textAlign;
     int characterExtra;
     int mapMode;

@@ -1,6 +1,7 @@
 // Region objects: making them from rectangles, ellipses and polygons, combining and asking them,
 // and painting them into a context.
 #include "common/lack_of_memory.h"
+#include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
@@ -59,10 +60,10 @@ void FillPixels(const DeviceContext& context, const Region& pixels, const Brush&
         return;
     }
     const raster::PixelTarget target = context.Pixels();
-    const raster::Rgb colour = raster::RgbFromColorRef(brush.logBrush.lbColor);
+    const raster::Paint paint = BrushPaint(context, brush, R2_COPYPEN);
     for (const Extent& rect : pixels.Rectangles()) {
         ForEachClipBox(context,
-                       [&](const Extent& clip) { raster::FillRect(target, clip, rect, colour); });
+                       [&](const Extent& clip) { raster::PaintRect(target, clip, rect, paint); });
     }
 }
 
