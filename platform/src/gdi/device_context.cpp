@@ -112,15 +112,11 @@ void DeviceContext::UpdateClip() {
                           : *paintRegion;
     }
     clipBoxes = visible->Rectangles();
+    clipPixels = std::move(*visible);
 }
 
 bool DeviceContext::InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const {
-    for (const raster::Extent& box : clipBoxes) {
-        if (pixelX >= box.left && pixelX < box.right && pixelY >= box.top && pixelY < box.bottom) {
-            return true;
-        }
-    }
-    return false;
+    return clipPixels.Contains(pixelX, pixelY);
 }
 
 raster::PixelTarget DeviceContext::SurfacePixels() const {

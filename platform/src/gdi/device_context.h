@@ -90,6 +90,9 @@ public:
     // Where drawing may go in the pixels' coordinates: both regions met, worked out again after
     // either changes. Empty while nothing clips.
     std::vector<raster::Extent> clipBoxes;
+    // The same boxes as one region, for the calls that meet a whole region with the clip or ask
+    // about one pixel.
+    Region clipPixels;
     bool clipped = false;
     // Works the clip boxes out again; every change of either region calls it.
     void UpdateClip();

@@ -47,13 +47,18 @@ RowWindow AllRows(const Extent& box) {
 }
 
 // The region drawn in the context's pixels: its logical coordinates mapped, and only the part on
-// the pixels, so a region far larger than the target costs no more than the target's rows.
+// the pixels and inside the clip, so neither a region far larger than the target nor a clip of
+// many boxes costs more than one pass over what is drawn.
 Region InPixels(const DeviceContext& context, const Region& logical) {
     Region pixels = logical;
     pixels.Offset(context.PixelX(0), context.PixelY(0));
-    return Region::Combine(pixels, Region::FromRect(raster::Bounds(context.Pixels())),
-                           Region::Operation::And);
+    pixels = Region::Combine(pixels, Region::FromRect(raster::Bounds(context.Pixels())),
+                             Region::Operation::And);
+    return context.clipped ? Region::Combine(pixels, context.clipPixels, Region::Operation::And)
+                           : pixels;
 }
+
+const Extent everywhere{INT64_MIN / 4, INT64_MIN / 4, INT64_MAX / 4, INT64_MAX / 4};
 
 void FillPixels(const DeviceContext& context, const Region& pixels, const Brush& brush) {
     if (brush.PaintsNothing()) {
@@ -61,9 +66,9 @@ void FillPixels(const DeviceContext& context, const Region& pixels, const Brush&
     }
     const raster::PixelTarget target = context.Pixels();
     const raster::Paint paint = BrushPaint(context, brush, R2_COPYPEN);
+    // Already met with the clip.
     for (const Extent& rect : pixels.Rectangles()) {
-        ForEachClipBox(context,
-                       [&](const Extent& clip) { raster::PaintRect(target, clip, rect, paint); });
+        raster::PaintRect(target, everywhere, rect, paint);
     }
 }
 
@@ -303,8 +308,7 @@ BOOL WINAPI InvertRgn(HDC dc, HRGN region) try {
     }
     const raster::PixelTarget target = context->Pixels();
     for (const Extent& rect : InPixels(*context, object->region).Rectangles()) {
-        ForEachClipBox(*context,
-                       [&](const Extent& clip) { raster::InvertRect(target, clip, rect); });
+        raster::InvertRect(target, everywhere, rect);
     }
     return TRUE;
 }
