@@ -1,8 +1,12 @@
 // The page of shapes: each shape filled in its cell, the hatch brushes' lines, and the raster
 // operations' results over the black and white stripes.
 #include "ExampleRun.h"
+#include "portable_pixmap.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 extern "C" int WINAPI shapes_WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 
@@ -22,6 +26,11 @@ protected:
         frame = run.LastFrame();
         ASSERT_EQ(frame.width, 4 * cell);
         ASSERT_EQ(frame.height, 6 * cell);
+        // The README's picture of the page is this frame (tools/export/make-readme-pictures).
+        if (const char* artifacts = std::getenv("E2E_ARTIFACTS"); artifacts != nullptr) {
+            EXPECT_TRUE(e2e::WritePixmap(std::string(artifacts) + "/example-shapes.ppm",
+                                         {frame.width, frame.height, frame.pixels}));
+        }
     }
     void TearDown() override {
         EXPECT_EQ(win32test::LiveGdiObjectCount(), 0);
