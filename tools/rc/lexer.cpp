@@ -164,10 +164,16 @@ private:
             LexNumber();
         } else if (c == '"') {
             LexString();
-        } else if (std::string_view(",|&+-~(){}#").find(c) != std::string_view::npos) {
+        } else if (c == '\'') {
+            LexCharacterConstant();
+        } else if (std::string_view(",|&+-~(){}#!*/%<>=^?:").find(c) != std::string_view::npos) {
             Token token = Start(TokenKind::Punctuator);
-            token.text = std::string(1, c);
-            ++pos;
+            const std::string_view pair = text.substr(pos, 2);
+            const bool twoCharacters = pair == "<<" || pair == ">>" || pair == "<=" ||
+                                       pair == ">=" || pair == "==" || pair == "!=" ||
+                                       pair == "&&" || pair == "||";
+            token.text = std::string(twoCharacters ? pair : pair.substr(0, 1));
+            pos += token.text.size();
             tokens.push_back(std::move(token));
         } else {
             throw CompileError(Here(), "unexpected character " + Printable(c));
@@ -262,6 +268,24 @@ private:
                 ++pos;
             }
         }
+        tokens.push_back(std::move(token));
+    }
+
+    // 'a', '\n' or '\x41': a number, the character's byte.
+    void LexCharacterConstant() {
+        Token token = Start(TokenKind::Number);
+        const std::size_t begin = pos;
+        ++pos;
+        if (AtEnd() || At(0) == '\n' || At(0) == '\'') {
+            throw CompileError(token.where, "empty or unterminated character constant");
+        }
+        const char c = At(0) == '\\' ? LexEscape() : text[pos++];
+        if (At(0) != '\'') {
+            throw CompileError(token.where, "a character constant holds one character");
+        }
+        ++pos;
+        token.number = static_cast<unsigned char>(c);
+        token.text = std::string(text.substr(begin, pos - begin));
         tokens.push_back(std::move(token));
     }
 
