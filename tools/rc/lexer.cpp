@@ -45,7 +45,6 @@ public:
         : text(text_), fileName(fileName_) {}
 
     std::vector<Token> Run() {
-        SkipByteOrderMark();
         while (SkipSpaceAndComments()) {
             const std::size_t tokenCount = tokens.size();
             Token invalid = Start(TokenKind::Invalid);
@@ -113,16 +112,6 @@ private:
             }
         }
         return false;
-    }
-
-    // Editors may start a UTF-8 file with a byte-order mark; UTF-16 text is refused by name
-    // rather than as a stray byte.
-    void SkipByteOrderMark() {
-        if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-            pos = 3;
-        } else if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
-            throw CompileError(Here(), "the file is UTF-16 text; save it as UTF-8");
-        }
     }
 
     void SkipRestOfLine() {
@@ -256,13 +245,7 @@ private:
                 token.text += '"';
                 pos += 2;
             } else if (c == '\\') {
-                const SourceLocation where = Here();
-                const char decoded = LexEscape();
-                // The table keeps strings NUL-terminated; a NUL inside would cut them short.
-                if (decoded == '\0') {
-                    throw CompileError(where, "a string cannot contain a NUL character");
-                }
-                token.text += decoded;
+                token.text += LexEscape();
             } else {
                 token.text += c;
                 ++pos;

@@ -4,6 +4,7 @@
 #include "input_file.h"
 #include "lexer.h"
 #include "nesting_depth.h"
+#include "script_encoding.h"
 #include "system_headers.h"
 
 namespace rc {
@@ -77,12 +78,18 @@ bool Preprocessor::Active() const {
 
 void Preprocessor::ProcessFile(const std::filesystem::path& file,
                                const SourceLocation& includedFrom) {
-    const std::string text =
+    const std::string bytes =
         ReadInputFile(file, includeDepth == 0 ? "script" : "include file", includedFrom);
+    const std::string text = ScriptTextIn1252(bytes, file.string());
     filesRead.push_back(file);
     const std::vector<Token> tokens = Tokenize(text, file.string());
     const bool enclosingDefinitionsOnly = definitionsOnly;
     definitionsOnly = includeDepth > 0 && IsCHeader(file);
+    // A code page chosen by #pragma holds to the end of the file that chose it.
+    const bool enclosingUtf8 = utf8Strings;
+    const bool enclosingMarked = encodingMarked;
+    utf8Strings = false;
+    encodingMarked = HasByteOrderMark(bytes);
 
     const std::size_t enclosingConditionals = conditionals.size();
     for (std::size_t i = 0; i < tokens.size();) {
@@ -100,7 +107,13 @@ void Preprocessor::ProcessFile(const std::filesystem::path& file,
         if (Active() && !definitionsOnly) {
             ThrowIfInvalid(tokens[i]);
             std::set<std::string> expanding;
-            Emit(tokens[i], expanding, output);
+            if (utf8Strings && tokens[i].kind == TokenKind::String) {
+                Token converted = tokens[i];
+                converted.text = Utf8To1252(converted.text, converted.where);
+                Emit(converted, expanding, output);
+            } else {
+                Emit(tokens[i], expanding, output);
+            }
         }
         ++i;
     }
@@ -108,6 +121,8 @@ void Preprocessor::ProcessFile(const std::filesystem::path& file,
         throw CompileError(conditionals.back().where, "#if without #endif");
     }
     definitionsOnly = enclosingDefinitionsOnly;
+    utf8Strings = enclosingUtf8;
+    encodingMarked = enclosingMarked;
 }
 
 // The tokens after a '#' that starts a line. Skipped text only has its conditionals read.
@@ -241,6 +256,10 @@ void Preprocessor::Pragma(const std::vector<Token>& line) {
     if (!accepted) {
         throw CompileError(page.where, "code page " + page.text +
                                            " is not supported; use 1252, 65001 (UTF-8) or DEFAULT");
+    }
+    // A byte-order mark already told the encoding, and the text is Windows-1252 by now.
+    if (!encodingMarked) {
+        utf8Strings = page.kind == TokenKind::Number && page.number == 65001;
     }
 }
 

@@ -48,6 +48,10 @@ private:
     int expansionDepth = 0;
     // The file being read is a C header: only its directives count.
     bool definitionsOnly = false;
+    // The file's strings are UTF-8 (#pragma code_page(65001)), to be turned into Windows-1252.
+    bool utf8Strings = false;
+    // The file began with a byte-order mark, so its text was converted when read.
+    bool encodingMarked = false;
 
     void ProcessFile(const std::filesystem::path& file, const SourceLocation& includedFrom);
     void DirectiveLine(const std::vector<Token>& line, const std::filesystem::path& file,

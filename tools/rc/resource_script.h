@@ -103,12 +103,26 @@ struct IconResource {
     std::vector<unsigned char> bytes; // the whole .ico file
 };
 
+// A resource handed to the program as bytes (FindResource, LoadResource): RCDATA, a type of the
+// script's own, CURSOR files. `bytes` holds inline data as parsed; a file's bytes are read by
+// the compiler once the file is found.
+struct DataResource {
+    NameOrOrdinal type;
+    NameOrOrdinal name;
+    std::uint16_t language = 0;
+    SourceLocation where;
+    std::string fileName;       // empty for inline data
+    std::filesystem::path file; // where it was found
+    std::vector<unsigned char> bytes;
+};
+
 struct ResourceScript {
     std::vector<MenuResource> menus;
     std::vector<AcceleratorResource> accelerators;
     std::vector<StringEntry> strings;
     std::vector<DialogResource> dialogs;
     std::vector<IconResource> icons;
+    std::vector<DataResource> data;
 };
 
 } // namespace rc

@@ -52,6 +52,11 @@ constexpr std::array<std::string_view, 9> kMemoryOptions{"PRELOAD",  "LOADONCALL
                                                          "MOVEABLE", "DISCARDABLE", "PURE",
                                                          "IMPURE",   "SHARED",      "NONSHARED"};
 
+// Statements of the platform's compiler that this one does not read: an error, not a type of
+// the script's own.
+constexpr std::array<std::string_view, 8> kReservedTypes{
+    "BITMAP", "FONT", "HTML", "MESSAGETABLE", "PLUGPLAY", "VXD", "ANICURSOR", "ANIICON"};
+
 std::string Upper(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -168,13 +173,31 @@ ResourceScript ScriptParser::Parse() {
             ParseStringTable(where);
             continue;
         }
+        if (AcceptWord("LANGUAGE")) {
+            language = ParseLanguage();
+            continue;
+        }
         const NameOrOrdinal name = ParseResourceName();
         const Token& type = Next("a resource type after " + name.Describe());
+        if (type.kind == TokenKind::Number) {
+            if (type.number < 1 || type.number > 0xFFFF) {
+                throw CompileError(type.where, "resource type " + Signed(type.number) +
+                                                   " is out of range (1 to 65535)");
+            }
+            ParseData(NameOrOrdinal::Ordinal(static_cast<std::uint16_t>(type.number)), name, where);
+            continue;
+        }
         if (type.kind != TokenKind::Identifier) {
             throw CompileError(type.where, "expected a resource type after " + name.Describe() +
                                                ", found " + Describe(type));
         }
         const std::string word = Upper(type.text);
+        // The resource editor's own notes: its include lines and its layout guides.
+        if (word == "TEXTINCLUDE" || word == "DESIGNINFO") {
+            ParseResourceOptions();
+            SkipBlock(word);
+            continue;
+        }
         if (word == "MENU") {
             ParseMenu(name, where);
         } else if (word == "ACCELERATORS") {
@@ -183,8 +206,15 @@ ResourceScript ScriptParser::Parse() {
             ParseDialog(name, where, word == "DIALOGEX");
         } else if (word == "ICON") {
             ParseIcon(name, where);
+        } else if (word == "RCDATA") {
+            ParseData(NameOrOrdinal::Ordinal(10), name, where);
+        } else if (word == "CURSOR") {
+            ParseData(NameOrOrdinal::Ordinal(12), name, where);
+        } else if (std::find(kReservedTypes.begin(), kReservedTypes.end(), word) !=
+                   kReservedTypes.end()) {
+            throw CompileError(type.where, "resource type '" + type.text + "' is not supported");
         } else {
-            throw CompileError(type.where, "unknown resource type '" + type.text + "'");
+            ParseData(NameOrOrdinal::Text(word), name, where);
         }
     }
     return std::move(script);
@@ -220,6 +250,10 @@ std::string ScriptParser::ParseString(const std::string& what) {
     // Adjacent strings join, as in C.
     while (!AtEnd() && Peek().kind == TokenKind::String) {
         text += tokens[pos++].text;
+    }
+    // The table keeps these strings NUL-terminated; a NUL inside would cut them short.
+    if (text.find('\0') != std::string::npos) {
+        throw CompileError(first.where, "a string cannot contain a NUL character");
     }
     return text;
 }
@@ -322,7 +356,7 @@ void ScriptParser::ParseBox(const std::string& owner, std::int16_t& x, std::int1
 }
 
 void ScriptParser::ParseMenu(const NameOrOrdinal& name, const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     MenuResource menu{name, where, {}};
     ParseMenuItems(menu.items, where, "MENU " + name.Describe());
     RequireUnique(script.menus, name, where, "MENU");
@@ -383,7 +417,7 @@ std::uint32_t ScriptParser::ParseMenuOptions() {
 }
 
 void ScriptParser::ParseAccelerators(const NameOrOrdinal& name, const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     AcceleratorResource table{name, where, {}};
     const std::string block = "ACCELERATORS " + name.Describe();
     ExpectBegin(block);
@@ -478,7 +512,7 @@ AcceleratorEntry ScriptParser::ParseAccelerator() {
 }
 
 void ScriptParser::ParseStringTable(const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     ExpectBegin("STRINGTABLE");
     while (!AcceptEnd(where, "STRINGTABLE")) {
         StringEntry entry;
@@ -499,7 +533,7 @@ void ScriptParser::ParseStringTable(const SourceLocation& where) {
 
 void ScriptParser::ParseDialog(const NameOrOrdinal& name, const SourceLocation& where,
                                bool extended) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     DialogResource dialog;
     dialog.name = name;
     dialog.where = where;
@@ -548,6 +582,8 @@ void ScriptParser::ParseDialog(const NameOrOrdinal& name, const SourceLocation& 
             dialog.menu = ParseResourceName();
         } else if (AcceptWord("CLASS")) {
             dialog.windowClass = ParseString("the dialog's window class");
+        } else if (PeekWord("LANGUAGE") || PeekWord("CHARACTERISTICS") || PeekWord("VERSION")) {
+            ParseResourceOptions();
         } else {
             break;
         }
@@ -666,8 +702,100 @@ void ScriptParser::ParseControlTail(DialogControl& control, bool extended, bool 
     }
 }
 
+std::uint16_t ScriptParser::ParseLanguage() {
+    ExpectArgument("LANGUAGE", "a language");
+    const std::uint32_t primary = ParseExpression();
+    ExpectPunctuator(',', "after the LANGUAGE's language");
+    const std::uint32_t sublanguage = ParseExpression();
+    if (primary > 0x3FF || sublanguage > 0x3F) {
+        throw CompileError(Here(), "LANGUAGE " + Signed(primary) + ", " + Signed(sublanguage) +
+                                       " is out of range (0 to 1023, 0 to 63)");
+    }
+    return static_cast<std::uint16_t>((sublanguage << 10) | primary);
+}
+
+std::uint16_t ScriptParser::ParseResourceOptions() {
+    std::uint16_t resourceLanguage = language;
+    for (;;) {
+        SkipMemoryOptions();
+        if (AcceptWord("LANGUAGE")) {
+            resourceLanguage = ParseLanguage();
+        } else if (AcceptWord("CHARACTERISTICS") || AcceptWord("VERSION")) {
+            ExpectArgument("CHARACTERISTICS or VERSION", "a number");
+            ParseExpression();
+        } else {
+            return resourceLanguage;
+        }
+    }
+}
+
+// A block and every block inside it, whatever it holds.
+void ScriptParser::SkipBlock(const std::string& block) {
+    const SourceLocation opened = Here();
+    ExpectBegin(block);
+    int depth = 1;
+    while (depth > 0) {
+        if (AtEnd()) {
+            throw CompileError(opened, block + " is not closed with END or }");
+        }
+        const Token& token = tokens[pos++];
+        if (token.IsPunctuator('{') ||
+            (token.kind == TokenKind::Identifier && SameWord(token.text, "BEGIN"))) {
+            ++depth;
+        } else if (token.IsPunctuator('}') ||
+                   (token.kind == TokenKind::Identifier && SameWord(token.text, "END"))) {
+            --depth;
+        }
+    }
+}
+
+// A file name, or BEGIN with numbers (two bytes each, four with an L suffix) and strings (their
+// bytes as written, no terminator added) END.
+void ScriptParser::ParseData(const NameOrOrdinal& type, const NameOrOrdinal& name,
+                             const SourceLocation& where) {
+    DataResource resource;
+    resource.type = type;
+    resource.name = name;
+    resource.where = where;
+    resource.language = ParseResourceOptions();
+    const std::string typeName = type.Describe();
+    if (!AtEnd() && Peek().kind == TokenKind::String) {
+        resource.fileName = ParseString("the " + typeName + "'s file name");
+        if (resource.fileName.empty()) {
+            throw CompileError(where, typeName + " " + name.Describe() + " names no file");
+        }
+    } else {
+        if (type == NameOrOrdinal::Ordinal(12)) {
+            throw CompileError(Here(), "CURSOR " + name.Describe() + " needs a .cur file name");
+        }
+        ExpectBegin(typeName);
+        while (!AcceptEnd(where, typeName)) {
+            if (Peek().kind == TokenKind::String) {
+                const std::string& text = tokens[pos++].text;
+                resource.bytes.insert(resource.bytes.end(), text.begin(), text.end());
+            } else {
+                const std::uint32_t value = ParseExpression();
+                const std::string& last = tokens[pos - 1].text;
+                const bool wide = tokens[pos - 1].kind == TokenKind::Number &&
+                                  last.find_first_of("lL") != std::string::npos;
+                for (int byte = 0; byte < (wide ? 4 : 2); ++byte) {
+                    resource.bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
+                }
+            }
+            AcceptPunctuator(',');
+        }
+    }
+    for (const DataResource& earlier : script.data) {
+        if (earlier.type == type && earlier.name == name && earlier.language == resource.language) {
+            throw CompileError(where, typeName + " " + name.Describe() + " is already defined at " +
+                                          Location(earlier.where));
+        }
+    }
+    script.data.push_back(std::move(resource));
+}
+
 void ScriptParser::ParseIcon(const NameOrOrdinal& name, const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     IconResource icon;
     icon.name = name;
     icon.where = where;

@@ -1,7 +1,8 @@
 // Reads the resource statements of a preprocessed script: MENU, ACCELERATORS, DIALOG and
-// DIALOGEX, ICON and STRINGTABLE, with numeric or symbolic identifiers, BEGIN/END or braces and
-// the expressions rc allows (| & + - ~, parentheses, and NOT inside styles). Icon files are only
-// named here; the compiler reads them.
+// DIALOGEX, ICON, STRINGTABLE, RCDATA, CURSOR and types of the script's own (from a file or inline
+// data), LANGUAGE; TEXTINCLUDE and DESIGNINFO blocks are read and skipped; with numeric or symbolic
+// identifiers, BEGIN/END or braces and the expressions rc allows (| & + - ~, parentheses, and NOT
+// inside styles). Icon files are only named here; the compiler reads them.
 #ifndef TESSIVANE_RC_SCRIPT_PARSER_H
 #define TESSIVANE_RC_SCRIPT_PARSER_H
 
@@ -28,6 +29,8 @@ private:
     // Menus and popups being read, one inside the other; likewise operands of expressions.
     int popupDepth = 0;
     int expressionDepth = 0;
+    // MAKELANGID of the last top-level LANGUAGE statement; US English until one.
+    std::uint16_t language = 0x0409;
 
     bool AtEnd() const { return pos >= tokens.size(); }
     const Token& Peek() const { return tokens[pos]; }
@@ -69,6 +72,13 @@ private:
     DialogControl ParseControl(bool extended);
     void ParseControlTail(DialogControl& control, bool extended, bool sizeOptional);
     void ParseIcon(const NameOrOrdinal& name, const SourceLocation& where);
+    // The options between a resource's type and its body: memory flags, LANGUAGE,
+    // CHARACTERISTICS and VERSION. Returns the resource's language.
+    std::uint16_t ParseResourceOptions();
+    std::uint16_t ParseLanguage();
+    void ParseData(const NameOrOrdinal& type, const NameOrOrdinal& name,
+                   const SourceLocation& where);
+    void SkipBlock(const std::string& block);
 };
 
 } // namespace rc

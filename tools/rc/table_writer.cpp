@@ -55,12 +55,14 @@ public:
         const std::string strings = WriteStrings(script);
         const std::string dialogs = WriteDialogs(script);
         const std::string icons = WriteIcons(script);
+        const std::string data = WriteData(script);
         out << "const win32res::ResourceTable table = {\n"
             << "    " << menus << ", " << script.menus.size() << ",\n"
             << "    " << accelerators << ", " << script.accelerators.size() << ",\n"
             << "    " << strings << ", " << script.strings.size() << ",\n"
             << "    " << dialogs << ", " << script.dialogs.size() << ",\n"
             << "    " << icons << ", " << script.icons.size() << ",\n"
+            << "    " << data << ", " << script.data.size() << ",\n"
             << "};\n\n"
                "struct Registration {\n"
                "    Registration() { win32res::RegisterModuleResources(table); }\n"
@@ -197,21 +199,51 @@ private:
         return "dialogs";
     }
 
+    // An array of the bytes, named after `kind`, with a comment naming where they came from;
+    // returns its name, or nullptr for no bytes.
+    std::string WriteBytes(const char* kind, const std::vector<unsigned char>& bytes,
+                           const std::string& source) {
+        if (bytes.empty()) {
+            return "nullptr";
+        }
+        const std::string name = NewArrayName(kind);
+        out << "// " << Literal(source) << "\n"
+            << "const unsigned char " << name << "[] = {";
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X,", bytes[i]);
+            out << (i % kBytesPerLine == 0 ? "\n    " : " ") << byte;
+        }
+        out << "\n};\n\n";
+        return name;
+    }
+
+    std::string WriteData(const ResourceScript& script) {
+        if (script.data.empty()) {
+            return "nullptr";
+        }
+        std::vector<std::string> bytes;
+        for (const DataResource& data : script.data) {
+            bytes.push_back(WriteBytes("dataBytes", data.bytes,
+                                       data.fileName.empty() ? "inline data" : data.fileName));
+        }
+        out << "const win32res::DataResource data[] = {\n";
+        for (std::size_t i = 0; i < script.data.size(); ++i) {
+            const DataResource& data = script.data[i];
+            out << "    {" << Name(data.type) << ", " << Name(data.name) << ", " << data.language
+                << ", " << bytes[i] << ", " << data.bytes.size() << "},\n";
+        }
+        out << "};\n\n";
+        return "data";
+    }
+
     std::string WriteIcons(const ResourceScript& script) {
         if (script.icons.empty()) {
             return "nullptr";
         }
         std::vector<std::string> bytes;
         for (const IconResource& icon : script.icons) {
-            bytes.push_back(NewArrayName("iconBytes"));
-            out << "// " << Literal(icon.fileName) << "\n"
-                << "const unsigned char " << bytes.back() << "[] = {";
-            for (std::size_t i = 0; i < icon.bytes.size(); ++i) {
-                char byte[8];
-                std::snprintf(byte, sizeof byte, "0x%02X,", icon.bytes[i]);
-                out << (i % kBytesPerLine == 0 ? "\n    " : " ") << byte;
-            }
-            out << "\n};\n\n";
+            bytes.push_back(WriteBytes("iconBytes", icon.bytes, icon.fileName));
         }
         out << "const win32res::IconResource icons[] = {\n";
         for (std::size_t i = 0; i < script.icons.size(); ++i) {

@@ -828,10 +828,9 @@ BOOL WINAPI RedrawWindow(HWND window, const RECT* updateRect, HRGN updateRegion,
 #define SW_INVALIDATE 0x0002
 #define SW_ERASE 0x0004
 #define SW_SMOOTHSCROLL 0x0010
-int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect,
-                          const RECT* clipRect, HRGN updateRegion, LPRECT updateRect, UINT flags);
-BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect,
-                         const RECT* clipRect);
+int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
+                          HRGN updateRegion, LPRECT updateRect, UINT flags);
+BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect);
 BOOL WINAPI ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRect,
                      HRGN updateRegion, LPRECT updateRect);
 HDC WINAPI GetDC(HWND window);
