@@ -285,3 +285,64 @@ END
 }
 
 } // namespace
+
+std::vector<unsigned char> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(CompilerSyntax, DataResourcesKeepTypeNameLanguageAndBytes) {
+    const auto script =
+        Compile(R"(#include <winres.h>
+LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US
+1 TEXTINCLUDE
+BEGIN
+    "resource.h\0"
+END
+GUIDELINES DESIGNINFO
+BEGIN
+    100, DIALOG
+    BEGIN
+        LEFTMARGIN, 7
+    END
+END
+poem Text MOVEABLE PURE "poem.txt"
+2 RCDATA DISCARDABLE LANGUAGE LANG_GERMAN, SUBLANG_GERMAN
+BEGIN
+    1, 0x0203, "ab\0", 0x04050607L, 'c' END
+IDR_BLOB 256 "blob.bin"
+LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL
+2 RCDATA { }
+)",
+                {{"poem.txt", "roses\r\nare red"}, {"blob.bin", std::string("\0\xFF", 2)}});
+    ASSERT_EQ(script.data.size(), 4u);
+    EXPECT_EQ(script.data[0].type, rc::NameOrOrdinal::Text("TEXT"));
+    EXPECT_EQ(script.data[0].name, rc::NameOrOrdinal::Text("POEM"));
+    EXPECT_EQ(script.data[0].language, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT));
+    EXPECT_EQ(script.data[0].bytes, Bytes("roses\r\nare red"));
+    EXPECT_EQ(script.data[1].type, rc::NameOrOrdinal::Ordinal(10));
+    EXPECT_EQ(script.data[1].language, MAKELANGID(0x07, 0x01));
+    EXPECT_EQ(script.data[1].bytes, Bytes(std::string("\1\0\3\2ab\0\7\6\5\4c\0", 13)));
+    EXPECT_EQ(script.data[2].type, rc::NameOrOrdinal::Ordinal(256));
+    EXPECT_EQ(script.data[2].name, rc::NameOrOrdinal::Text("IDR_BLOB"));
+    EXPECT_EQ(script.data[2].bytes, Bytes(std::string("\0\xFF", 2)));
+    // The same name in another language is another resource.
+    EXPECT_EQ(script.data[3].language, 0);
+    EXPECT_TRUE(script.data[3].bytes.empty());
+}
+
+TEST(CompilerSyntax, Utf16AndUtf8ScriptsBecomeWindows1252) {
+    // "é €" in UTF-16 LE after its byte-order mark, and in UTF-8 after the code page pragma.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("STRINGTABLE { 1 \"")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    utf16 += std::string("\xE9\0 \0\xAC\x20\"\0 \0}\0", 12);
+    EXPECT_EQ(Compile(utf16).strings.at(0).text, "\xE9 \x80");
+    EXPECT_EQ(Compile("#pragma code_page(65001)\nSTRINGTABLE { 1 \"\xC3\xA9 \xE2\x82\xAC\" }\n")
+                  .strings.at(0)
+                  .text,
+              "\xE9 \x80");
+    // Without the pragma the bytes are Windows-1252 already.
+    EXPECT_EQ(Compile("STRINGTABLE { 1 \"\xC3\xA9\" }\n").strings.at(0).text, "\xC3\xA9");
+}
