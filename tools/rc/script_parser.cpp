@@ -35,13 +35,28 @@ struct TextControlKind {
     const char* className;
     std::uint32_t style;
 };
-constexpr std::array<TextControlKind, 6> kTextControls{{
+constexpr std::array<TextControlKind, 12> kTextControls{{
+    {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP},
+    {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP},
+    {"RADIOBUTTON", "Button", BS_RADIOBUTTON},
+    {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON},
+    {"STATE3", "Button", BS_3STATE | WS_TABSTOP},
+    {"AUTO3STATE", "Button", BS_AUTO3STATE | WS_TABSTOP},
     {"LTEXT", "Static", SS_LEFT | WS_GROUP},
     {"RTEXT", "Static", SS_RIGHT | WS_GROUP},
     {"CTEXT", "Static", SS_CENTER | WS_GROUP},
     {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP},
     {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP},
     {"GROUPBOX", "Button", BS_GROUPBOX},
+}};
+
+// The statements of a dialog that take an id and a rectangle but no text. (The list box and
+// combo box styles are those of their headers: LBS_NOTIFY, CBS_SIMPLE.)
+constexpr std::array<TextControlKind, 4> kPlainControls{{
+    {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP},
+    {"LISTBOX", "ListBox", 0x0001 | WS_BORDER},
+    {"COMBOBOX", "ComboBox", 0x0001},
+    {"SCROLLBAR", "ScrollBar", 0},
 }};
 
 // Window classes that CONTROL may name with a word instead of a string.
@@ -621,6 +636,16 @@ DialogControl ScriptParser::ParseControl(bool extended) {
         control.text = NameOrOrdinal::Text(ParseString("the " + word + "'s text"));
         control.style |= textKind->style;
         ExpectPunctuator(',', "after the " + word + "'s text");
+        ParseControlTail(control, extended, false);
+        return control;
+    }
+    const auto plainKind =
+        std::find_if(kPlainControls.begin(), kPlainControls.end(),
+                     [&](const TextControlKind& kind) { return kind.word == word; });
+    if (plainKind != kPlainControls.end()) {
+        control.className = plainKind->className;
+        control.text = NameOrOrdinal::Text("");
+        control.style |= plainKind->style;
         ParseControlTail(control, extended, false);
         return control;
     }
