@@ -2,7 +2,6 @@
 // combined in every mode, asked for in logical coordinates and saved with the context's state.
 #include "gdi_test_support.h"
 
-#include <cctype>
 #include <functional>
 #include <string>
 
@@ -107,11 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       DeleteObject(ellipse);
                                   }}),
     [](const ::testing::TestParamInfo<ClippedCall>& call) {
-        std::string name = call.param.name;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
+        return gdi_test::TestNameOf(call.param.name);
     });
 
 TEST_F(ClippingTest, TheClipIsACopyAndNoRegionRemovesIt) {

@@ -2,7 +2,6 @@
 // draws, the conversions agree with the drawing, and the scaled mapping modes are refused.
 #include "gdi_test_support.h"
 
-#include <cctype>
 #include <functional>
 #include <string>
 
@@ -68,11 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                         DrawTextA(dc, "Hi", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                     }}),
     [](const ::testing::TestParamInfo<DrawingCall>& call) {
-        std::string name = call.param.name;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
+        return gdi_test::TestNameOf(call.param.name);
     });
 
 TEST_F(CoordinatesTest, GetPixelReadsThroughTheSameMapping) {

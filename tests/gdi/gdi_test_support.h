@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -112,6 +113,14 @@ public:
     HDC dc = nullptr;
     HGDIOBJ previous = nullptr;
 };
+
+// A parameterised test's name from its description: letters and digits kept, the rest '_'.
+inline std::string TestNameOf(std::string description) {
+    for (char& c : description) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return description;
+}
 
 // Joins picture rows written one string a row.
 inline std::string Rows(std::initializer_list<const char*> rows) {

@@ -8,6 +8,8 @@
 #include "user/window_surface.h"
 #include "user/wrapping_arithmetic.h"
 
+#include <new>
+
 using namespace win32::gdi;
 
 namespace {
@@ -32,13 +34,22 @@ HDC WindowContext(HWND window, POINT pixelsOrigin) {
 
 namespace win32::gdi {
 
-void LimitToPaintRegion(HDC dc, const Region& clientRegion) {
+bool LimitToPaintRegion(HDC dc, const Region& clientRegion) {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr || context->target != DeviceContext::Target::Window) {
-        return;
+        return true;
     }
-    context->paintRegion = clientRegion;
-    context->UpdateClip();
+    try {
+        context->paintRegion = clientRegion;
+        context->UpdateClip();
+    } catch (const std::bad_alloc&) {
+        // Left clipped to nothing: a context that could not be limited draws nowhere.
+        context->paintRegion.reset();
+        context->clipped = true;
+        context->clipBoxes.clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace win32::gdi

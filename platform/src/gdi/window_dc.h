@@ -8,8 +8,9 @@
 
 namespace win32::gdi {
 
-// Limits a window context to a paint session's update region, given in client coordinates.
-void LimitToPaintRegion(HDC dc, const Region& clientRegion);
+// Limits a window context to a paint session's update region, given in client coordinates;
+// false when there was no memory for it.
+bool LimitToPaintRegion(HDC dc, const Region& clientRegion);
 
 } // namespace win32::gdi
 

@@ -42,7 +42,11 @@ bool ClientOrigin(HWND window, POINT& origin) {
 
 } // namespace
 
-BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {
+namespace {
+
+// Moves a point between a window's client coordinates and the screen's: towards the screen
+// adds the client area's origin, back from it subtracts it.
+BOOL MovePoint(HWND window, LPPOINT point, bool towardsScreen) {
     POINT origin{};
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -55,27 +59,21 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    point->x = win32::internal::WrapAdd(point->x, origin.x);
-    point->y = win32::internal::WrapAdd(point->y, origin.y);
+    using win32::internal::WrapAdd;
+    using win32::internal::WrapSubtract;
+    point->x = towardsScreen ? WrapAdd(point->x, origin.x) : WrapSubtract(point->x, origin.x);
+    point->y = towardsScreen ? WrapAdd(point->y, origin.y) : WrapSubtract(point->y, origin.y);
     return TRUE;
 }
 
+} // namespace
+
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {
+    return MovePoint(window, point, true);
+}
+
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point) {
-    POINT origin{};
-    if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    if (!ClientOrigin(window, origin)) {
-        return FALSE;
-    }
-    if (point == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    point->x = win32::internal::WrapSubtract(point->x, origin.x);
-    point->y = win32::internal::WrapSubtract(point->y, origin.y);
-    return TRUE;
+    return MovePoint(window, point, false);
 }
 
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {

@@ -66,13 +66,20 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) try {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    // Everything that may fail for lack of memory comes before the context exists, or gives it
+    // back, so a failed call leaves no context behind.
+    const win32::gdi::Region region = VisibleUpdateRegion(*record);
+    const RECT area = UpdateBounds(*record);
+    const bool erase = HasUpdateRegion(*record) && record->erasePending;
     const HDC dc = GetDC(window);
     if (dc == nullptr) {
         return nullptr;
     }
-    const RECT area = UpdateBounds(*record);
-    const bool erase = HasUpdateRegion(*record) && record->erasePending;
-    win32::gdi::LimitToPaintRegion(dc, VisibleUpdateRegion(*record));
+    if (!win32::gdi::LimitToPaintRegion(dc, region)) {
+        ReleaseDC(window, dc);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     RemoveFromUpdateRegion(*record, static_cast<const RECT*>(nullptr));
 
     *paint = PAINTSTRUCT{};
@@ -113,7 +120,10 @@ void EraseUpdateRegion(HWND window, const WindowRecord& record) {
     if (dc == nullptr) {
         return;
     }
-    win32::gdi::LimitToPaintRegion(dc, region);
+    if (!win32::gdi::LimitToPaintRegion(dc, region)) {
+        ReleaseDC(window, dc);
+        return;
+    }
     const bool erased = EraseBackground(window, dc, area);
     ReleaseDC(window, dc);
     if (const auto after = LookUpWindow(window); after && erased) {
