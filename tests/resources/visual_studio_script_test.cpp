@@ -57,7 +57,7 @@ TEST_F(VisualStudioScriptTest, MissingResourcesSayWhatIsMissing) {
     };
     const Miss misses[] = {
         {"POEMS", MAKEINTRESOURCEA(IDR_POEM), 0, ERROR_RESOURCE_TYPE_NOT_FOUND},
-        {RT_VERSION, MAKEINTRESOURCEA(1), 0, ERROR_RESOURCE_TYPE_NOT_FOUND},
+        {RT_MANIFEST, MAKEINTRESOURCEA(1), 0, ERROR_RESOURCE_TYPE_NOT_FOUND},
         {"TEXT", MAKEINTRESOURCEA(IDR_POEM + 50), 0, ERROR_RESOURCE_NAME_NOT_FOUND},
         {RT_RCDATA, MAKEINTRESOURCEA(IDR_TABLE), MAKELANGID(0x0C, 0x01),
          ERROR_RESOURCE_LANG_NOT_FOUND},
@@ -90,7 +90,20 @@ TEST_F(VisualStudioScriptTest, StringsAndDialogsOfTheScriptArePresent) {
     EXPECT_EQ(about.controls[1].style & ES_AUTOHSCROLL, static_cast<DWORD>(ES_AUTOHSCROLL));
     EXPECT_EQ(about.controls[2].id, IDOK);
     // TEXTINCLUDE and DESIGNINFO blocks leave nothing behind.
-    EXPECT_EQ(table->dataCount, 3u);
+    EXPECT_EQ(table->dataCount, 4u);
+}
+
+TEST_F(VisualStudioScriptTest, VersionResourceStartsWithItsFixedInfo) {
+    HRSRC version = FindResourceA(nullptr, MAKEINTRESOURCEA(1), RT_VERSION);
+    ASSERT_NE(version, nullptr);
+    const std::string bytes = Bytes(version);
+    ASSERT_GE(bytes.size(), 92u);
+    // wLength, then the 52-byte VS_FIXEDFILEINFO after the key "VS_VERSION_INFO" and padding.
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]) | (static_cast<unsigned char>(bytes[1]) << 8),
+              static_cast<int>(bytes.size()));
+    EXPECT_EQ(bytes.substr(6, 4), std::string("V\0S\0", 4));
+    EXPECT_EQ(bytes.substr(40, 4), "\xBD\x04\xEF\xFE");
+    EXPECT_NE(bytes.find(std::string("E\0x\0a\0m\0p\0l\0e\0", 14)), std::string::npos);
 }
 
 } // namespace

@@ -90,6 +90,17 @@ std::string Utf8To1252(std::string_view text, const SourceLocation& where_) {
     return out;
 }
 
+std::u16string Windows1252ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t high = byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : 0;
+        // The five bytes without a character keep their value, as Windows maps them.
+        units += static_cast<char16_t>(high != 0 ? high : byte);
+    }
+    return units;
+}
+
 bool HasByteOrderMark(std::string_view bytes) {
     return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" ||
            bytes.substr(0, 3) == "\xEF\xBB\xBF";

@@ -21,6 +21,9 @@ bool HasByteOrderMark(std::string_view bytes);
 // UTF-8 text (a string of a script in code page 65001) in Windows-1252; throws at `where`.
 std::string Utf8To1252(std::string_view text, const SourceLocation& where);
 
+// Windows-1252 text in UTF-16, as version resources hold it.
+std::u16string Windows1252ToUtf16(std::string_view text);
+
 } // namespace rc
 
 #endif

@@ -221,6 +221,8 @@ ResourceScript ScriptParser::Parse() {
             ParseDialog(name, where, word == "DIALOGEX");
         } else if (word == "ICON") {
             ParseIcon(name, where);
+        } else if (word == "VERSIONINFO") {
+            ParseVersionInfo(name, where);
         } else if (word == "RCDATA") {
             ParseData(NameOrOrdinal::Ordinal(10), name, where);
         } else if (word == "CURSOR") {
@@ -799,24 +801,118 @@ void ScriptParser::ParseData(const NameOrOrdinal& type, const NameOrOrdinal& nam
                 const std::string& text = tokens[pos++].text;
                 resource.bytes.insert(resource.bytes.end(), text.begin(), text.end());
             } else {
-                const std::uint32_t value = ParseExpression();
-                const std::string& last = tokens[pos - 1].text;
-                const bool wide = tokens[pos - 1].kind == TokenKind::Number &&
-                                  last.find_first_of("lL") != std::string::npos;
-                for (int byte = 0; byte < (wide ? 4 : 2); ++byte) {
-                    resource.bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
-                }
+                ParseDataNumber(resource.bytes);
             }
             AcceptPunctuator(',');
         }
     }
+    AddData(std::move(resource));
+}
+
+void ScriptParser::ParseDataNumber(std::vector<unsigned char>& bytes) {
+    const std::uint32_t value = ParseExpression();
+    const std::string& last = tokens[pos - 1].text;
+    const bool wide =
+        tokens[pos - 1].kind == TokenKind::Number && last.find_first_of("lL") != std::string::npos;
+    for (int byte = 0; byte < (wide ? 4 : 2); ++byte) {
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
+    }
+}
+
+void ScriptParser::AddData(DataResource resource) {
     for (const DataResource& earlier : script.data) {
-        if (earlier.type == type && earlier.name == name && earlier.language == resource.language) {
-            throw CompileError(where, typeName + " " + name.Describe() + " is already defined at " +
-                                          Location(earlier.where));
+        if (earlier.type == resource.type && earlier.name == resource.name &&
+            earlier.language == resource.language) {
+            throw CompileError(resource.where,
+                               resource.type.Describe() + " " + resource.name.Describe() +
+                                   " is already defined at " + Location(earlier.where));
         }
     }
     script.data.push_back(std::move(resource));
+}
+
+void ScriptParser::ParseVersionInfo(const NameOrOrdinal& name, const SourceLocation& where) {
+    DataResource resource;
+    resource.type = NameOrOrdinal::Ordinal(16);
+    resource.name = name;
+    resource.where = where;
+    resource.language = ParseResourceOptions();
+    FixedFileInfo fixed;
+    const std::pair<const char*, std::uint32_t*> fields[] = {
+        {"FILEFLAGSMASK", &fixed.fileFlagsMask},
+        {"FILEFLAGS", &fixed.fileFlags},
+        {"FILEOS", &fixed.fileOs},
+        {"FILETYPE", &fixed.fileType},
+        {"FILESUBTYPE", &fixed.fileSubtype},
+    };
+    for (bool more = true; more;) {
+        more = false;
+        if (AcceptWord("FILEVERSION")) {
+            ParseVersionNumber(fixed.fileVersionHigh, fixed.fileVersionLow, "FILEVERSION");
+            more = true;
+        } else if (AcceptWord("PRODUCTVERSION")) {
+            ParseVersionNumber(fixed.productVersionHigh, fixed.productVersionLow, "PRODUCTVERSION");
+            more = true;
+        }
+        for (const auto& [word, field] : fields) {
+            if (!more && AcceptWord(word)) {
+                ExpectArgument(word, "a number");
+                *field = ParseExpression();
+                more = true;
+            }
+        }
+    }
+    resource.bytes = VersionInfoBytes(fixed, ParseVersionBlock(where, "VERSIONINFO"));
+    AddData(std::move(resource));
+}
+
+// "a, b, c, d": the high words and the low words of two double words; missing parts are 0.
+void ScriptParser::ParseVersionNumber(std::uint32_t& high, std::uint32_t& low,
+                                      const std::string& keyword) {
+    std::uint32_t parts[4] = {0, 0, 0, 0};
+    ExpectArgument(keyword, "a version");
+    for (int i = 0; i < 4; ++i) {
+        parts[i] = ParseWord(keyword + " part");
+        if (i == 3 || !AcceptPunctuator(',')) {
+            break;
+        }
+    }
+    high = (parts[0] << 16) | parts[1];
+    low = (parts[2] << 16) | parts[3];
+}
+
+std::vector<VersionNode> ScriptParser::ParseVersionBlock(const SourceLocation& opened,
+                                                         const std::string& block) {
+    const NestingLevel level(versionBlockDepth, opened, "BLOCK");
+    ExpectBegin(block);
+    std::vector<VersionNode> nodes;
+    while (!AcceptEnd(opened, block)) {
+        const SourceLocation at = Here();
+        VersionNode node;
+        if (AcceptWord("BLOCK")) {
+            node.isBlock = true;
+            node.key = ParseString("the BLOCK's name");
+            node.children = ParseVersionBlock(at, "BLOCK \"" + node.key + "\"");
+        } else if (AcceptWord("VALUE")) {
+            node.key = ParseString("the VALUE's name");
+            while (AcceptPunctuator(',')) {
+                if (!AtEnd() && Peek().kind == TokenKind::String) {
+                    node.isText = true;
+                    node.text += ParseString("the VALUE \"" + node.key + "\"");
+                } else {
+                    ParseDataNumber(node.binary);
+                }
+            }
+            if (node.isText && !node.binary.empty()) {
+                throw CompileError(at, "VALUE \"" + node.key + "\" mixes text and numbers");
+            }
+        } else {
+            throw CompileError(at, "expected BLOCK, VALUE or END in " + block + ", found " +
+                                       Describe(Peek()));
+        }
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
 }
 
 void ScriptParser::ParseIcon(const NameOrOrdinal& name, const SourceLocation& where) {
