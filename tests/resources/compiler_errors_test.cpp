@@ -470,6 +470,13 @@ const BrokenScript kDeepAndIncompleteScripts[] = {
      "script.rc",
      4,
      "expression nested too deep"},
+    {"VersionBlocksTooDeep",
+     "1 VERSIONINFO\nBEGIN\n" + Repeated("BLOCK \"b\" {\n", kDeepNesting) +
+         Repeated("}\n", kDeepNesting) + "END\n",
+     {},
+     "script.rc",
+     3 + 255,
+     "BLOCK nested too deep"},
     {"FontWithoutSize",
      "1 DIALOG 0, 0, 10, 10\nFONT\nBEGIN\nEND\n",
      {},
