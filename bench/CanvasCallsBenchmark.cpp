@@ -1,5 +1,8 @@
 // The two parts of a frame that take most of its time, each alone on the demo's canvas: the
-// white fill of the whole canvas, and the 4,500 SetPixelV calls of the crosses.
+// white fill of the whole canvas, and the 4,500 SetPixelV calls of the crosses; and each of them
+// where its short path does not apply: a fill whose rows start one pixel in, and the crosses
+// drawn into two contexts in turn (so the last context is never the one asked for) or through a
+// clip region.
 #include "BenchDemo.h"
 #include "CanvasSize.h"
 #include "PlotWidth.h"
@@ -33,29 +36,42 @@ private:
     HGDIOBJ keptBitmap;
 };
 
-void BM_FillCanvas(benchmark::State& state) {
+void FillCanvas(benchmark::State& state, RECT area) {
     BenchDemo demo;
     if (!demo.Ready()) {
         state.SkipWithError("cannot set the demo up");
         return;
     }
     CanvasContext canvas(demo);
-    const RECT whole{0, 0, canvasWidth, canvasHeight};
     const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     for (auto _ : state) {
-        FillRect(canvas.Handle(), &whole, white);
+        FillRect(canvas.Handle(), &area, white);
     }
 }
-BENCHMARK(BM_FillCanvas)->Name("FillRect/canvas");
+BENCHMARK_CAPTURE(FillCanvas, whole, RECT{0, 0, canvasWidth, canvasHeight})
+    ->Name("FillRect/canvas");
+BENCHMARK_CAPTURE(FillCanvas, allButTheFirstColumn, RECT{1, 0, canvasWidth, canvasHeight})
+    ->Name("FillRect/canvas-offset");
+
+enum class CrossesContext { Alone, TwoInTurn, Clipped };
 
 // The crosses of the four panels at stretch 0, placed as the panels place them.
-void BM_SetPixelCrosses(benchmark::State& state) {
+void SetPixelCrosses(benchmark::State& state, CrossesContext how) {
     BenchDemo demo;
     if (!demo.Ready()) {
         state.SkipWithError("cannot set the demo up");
         return;
     }
     CanvasContext canvas(demo);
+    // Another memory context, with its own bitmap, that the crosses alternate with.
+    const HDC other = CreateCompatibleDC(nullptr);
+    const HGDIOBJ otherBitmap = SelectObject(other, CreateCompatibleBitmap(other, 800, 400));
+    if (how == CrossesContext::Clipped) {
+        const HRGN region = CreateRectRgn(0, 0, canvasWidth, canvasHeight);
+        SelectClipRgn(canvas.Handle(), region);
+        DeleteObject(region);
+    }
+    const HDC second = how == CrossesContext::TwoInTurn ? other : canvas.Handle();
     constexpr std::array<int, 4> plotTops{10, 107, 204, 301};
     constexpr int plotHeight = 87;
     constexpr int plotLeft = 65;
@@ -69,14 +85,21 @@ void BM_SetPixelCrosses(benchmark::State& state) {
                     plotTops[panel] + static_cast<int>(plotHeight * static_cast<double>(p.y));
                 const int px = plotLeft + static_cast<int>(width * static_cast<double>(p.x));
                 SetPixelV(canvas.Handle(), px, py, 0);
-                SetPixelV(canvas.Handle(), px - 1, py, 0);
+                SetPixelV(second, px - 1, py, 0);
                 SetPixelV(canvas.Handle(), px, py - 1, 0);
-                SetPixelV(canvas.Handle(), px + 1, py, 0);
+                SetPixelV(second, px + 1, py, 0);
                 SetPixelV(canvas.Handle(), px, py + 1, 0);
             }
         }
     }
+    SelectClipRgn(canvas.Handle(), nullptr);
+    DeleteObject(SelectObject(other, otherBitmap));
+    DeleteDC(other);
 }
-BENCHMARK(BM_SetPixelCrosses)->Name("SetPixelV/crosses");
+BENCHMARK_CAPTURE(SetPixelCrosses, alone, CrossesContext::Alone)->Name("SetPixelV/crosses");
+BENCHMARK_CAPTURE(SetPixelCrosses, twoInTurn, CrossesContext::TwoInTurn)
+    ->Name("SetPixelV/crosses-two-contexts");
+BENCHMARK_CAPTURE(SetPixelCrosses, clipped, CrossesContext::Clipped)
+    ->Name("SetPixelV/crosses-clipped");
 
 } // namespace

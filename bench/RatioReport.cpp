@@ -16,16 +16,21 @@ struct Ratio {
     double limit;
 };
 constexpr Ratio ratios[] = {
-    {"RenderFrame/stretch:0", "Floor/stretch:0", 2.0},
-    {"RenderFrame/stretch:50", "Floor/stretch:50", 2.0},
-    {"RenderFrame/stretch:100", "Floor/stretch:100", 2.0},
-    {"MovingPass/stretch:0", "Floor/stretch:0", 3.0},
-    {"MovingPass/stretch:50", "Floor/stretch:50", 3.0},
-    {"MovingPass/stretch:100", "Floor/stretch:100", 3.0},
+    {"RenderFrame/stretch:0", "Floor/stretch:0", 1.7},
+    {"RenderFrame/stretch:50", "Floor/stretch:50", 1.5},
+    {"RenderFrame/stretch:100", "Floor/stretch:100", 1.3},
+    {"MovingPass/stretch:0", "Floor/stretch:0", 4.0},
+    {"MovingPass/stretch:50", "Floor/stretch:50", 3.5},
+    {"MovingPass/stretch:100", "Floor/stretch:100", 2.5},
     {"DrawTextA/label", "Floor/stretch:0", 0.05},
-    {"Blit", "Floor/stretch:0", 0.0},
+    {"Blit", "Floor/stretch:0", 2.2},
     {"FillRect/canvas", "Floor/stretch:0", 0.0},
+    {"FillRect/canvas-offset", "Floor/stretch:0", 0.0},
     {"SetPixelV/crosses", "Floor/stretch:0", 0.0},
+    {"SetPixelV/crosses-two-contexts", "Floor/stretch:0", 0.0},
+    {"SetPixelV/crosses-clipped", "Floor/stretch:0", 0.0},
+    {"Widen/portable", "Floor/stretch:0", 0.0},
+    {"Widen/shuffle", "Floor/stretch:0", 0.0},
     {"BuildPointSets", "Floor/stretch:0", 0.0},
 };
 
@@ -71,7 +76,7 @@ void RatioReport::Finalize() {
     ConsoleReporter::Finalize();
     std::FILE* out = stdout;
     std::fprintf(out, "\nRatios to the floor (median CPU time per iteration, microseconds)\n");
-    std::fprintf(out, "%-24s %10s  %-18s %10s  %7s  %-8s\n", "Benchmark", "Time", "Floor", "Time",
+    std::fprintf(out, "%-30s %10s  %-18s %10s  %7s  %-8s\n", "Benchmark", "Time", "Floor", "Time",
                  "Ratio", "Goal");
     for (const Ratio& ratio : ratios) {
         const double time = MedianOf(ratio.benchmark);
@@ -85,7 +90,7 @@ void RatioReport::Finalize() {
             std::snprintf(goal, sizeof goal, "<= %.2f %s", ratio.limit,
                           value <= ratio.limit ? "met" : "missed");
         }
-        std::fprintf(out, "%-24s %10.1f  %-18s %10.1f  %7.3f  %s\n", ratio.benchmark, time / 1000,
+        std::fprintf(out, "%-30s %10.1f  %-18s %10.1f  %7.3f  %s\n", ratio.benchmark, time / 1000,
                      ratio.floor, floorTime / 1000, value, goal);
     }
     std::fflush(out);

@@ -560,7 +560,16 @@ void DrawAction(Session& session) {
         const int x = AnyCoordinate(in);
         const int y = AnyCoordinate(in);
         if (in.Flag()) {
-            SetPixelV(dc, x, y, AnyColour(in));
+            // SetPixelV remembers the last context it drew into; whatever happened since, it
+            // takes the handles every other call takes, and draws what SetPixel would.
+            const COLORREF colour = AnyColour(in);
+            const bool drawn = SetPixelV(dc, x, y, colour) != FALSE;
+            const DWORD type = GetObjectType(dc);
+            FUZZ_CHECK(drawn == (type == OBJ_DC || type == OBJ_MEMDC));
+            const COLORREF read = drawn ? GetPixel(dc, x, y) : CLR_INVALID;
+            if (read != CLR_INVALID) {
+                FUZZ_CHECK(SetPixel(dc, x, y, colour) == read);
+            }
             break;
         }
         // A pixel that was set reads back as the colour SetPixel said it became.
@@ -606,6 +615,151 @@ void DrawAction(Session& session) {
     }
 }
 
+// A BITMAPINFO with any header, masks and colour table, and pixels enough for what it claims
+// (or a few bytes when it claims more than the layer would take).
+struct AnyDib {
+    struct {
+        BITMAPINFOHEADER header;
+        // Room for the longest header the layer takes before its table.
+        RGBQUAD colours[256 + 21];
+    } info{};
+    std::vector<std::uint8_t> bits;
+
+    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(&info); }
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(&info); }
+};
+
+AnyDib MakeAnyDib(FuzzInput& in) {
+    AnyDib dib;
+    BITMAPINFOHEADER& header = dib.info.header;
+    header.biSize = in.Choice(8) == 0 ? in.Integer<DWORD>() : sizeof(BITMAPINFOHEADER);
+    header.biWidth = in.Flag() ? in.InRange<LONG>(-2, 40) : in.Integer<LONG>();
+    header.biHeight = in.Flag() ? in.InRange<LONG>(-40, 40) : in.Integer<LONG>();
+    header.biPlanes = in.Choice(8) == 0 ? in.Integer<WORD>() : 1;
+    header.biBitCount = in.Flag() ? in.OneOf<WORD>({0, 1, 4, 8, 16, 24, 32}) : in.Integer<WORD>();
+    header.biCompression =
+        in.Flag() ? in.OneOf<DWORD>({BI_RGB, BI_BITFIELDS, BI_RLE8}) : in.Integer<DWORD>();
+    header.biClrUsed = in.Flag() ? 0 : in.Integer<DWORD>();
+    in.Bytes(dib.info.colours, sizeof(dib.info.colours));
+    header.biHeight = ShrunkHeight(header.biWidth, header.biHeight, header.biBitCount);
+    const std::uint64_t bytes = PixelBytes(header.biWidth, header.biHeight, header.biBitCount);
+    dib.bits.resize(bytes <= allocatedBytesLimit ? static_cast<std::size_t>(bytes) + 1 : 16);
+    in.Bytes(dib.bits.data(), std::min<std::size_t>(dib.bits.size(), 256));
+    return dib;
+}
+
+BLENDFUNCTION AnyBlend(FuzzInput& in) {
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, in.Integer<BYTE>(), AC_SRC_ALPHA};
+    if (in.Choice(4) == 0) {
+        blend.BlendOp = in.Integer<BYTE>();
+        blend.BlendFlags = in.Integer<BYTE>();
+        blend.AlphaFormat = in.Integer<BYTE>();
+    } else if (in.Flag()) {
+        blend.AlphaFormat = AC_SRC_OVER;
+    }
+    return blend;
+}
+
+// Stretches, device-independent bits, the masked and blended transfers, and device-dependent
+// bitmaps and their bits.
+void DibTransferAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    const int x = AnyCoordinate(in);
+    const int y = AnyCoordinate(in);
+    const int width = AnyCoordinate(in);
+    const int height = AnyCoordinate(in);
+    const int sourceX = AnyCoordinate(in);
+    const int sourceY = AnyCoordinate(in);
+    const int sourceWidth = AnyCoordinate(in);
+    const int sourceHeight = AnyCoordinate(in);
+    switch (in.Choice(9)) {
+    case 0:
+        SetStretchBltMode(dc, in.Flag() ? in.InRange(0, 5) : in.Integer<int>());
+        StretchBlt(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX, sourceY,
+                   sourceWidth, sourceHeight, AnyRasterOperation(in));
+        break;
+    case 1: {
+        const AnyDib dib = MakeAnyDib(in);
+        StretchDIBits(dc, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight,
+                      dib.bits.data(), dib.Info(), in.Choice(4) == 0 ? in.Integer<UINT>() : 0,
+                      AnyRasterOperation(in));
+        break;
+    }
+    case 2: {
+        const AnyDib dib = MakeAnyDib(in);
+        SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), sourceX,
+                          sourceY, in.Integer<UINT>(), in.Integer<UINT>(), dib.bits.data(),
+                          dib.Info(), DIB_RGB_COLORS);
+        break;
+    }
+    case 3: {
+        AnyDib dib = MakeAnyDib(in);
+        const auto bitmap = static_cast<HBITMAP>(PickObject(session));
+        const UINT start = in.Flag() ? in.InRange<UINT>(0, 4) : in.Integer<UINT>();
+        const UINT lines = in.Flag() ? in.InRange<UINT>(0, 40) : in.Integer<UINT>();
+        if (in.Flag()) {
+            SetDIBits(in.Flag() ? nullptr : dc, bitmap, start, lines, dib.bits.data(), dib.Info(),
+                      DIB_RGB_COLORS);
+            break;
+        }
+        // The layer writes the bits of the size the header gives, up to the bitmap's height
+        // when the bits are not asked for.
+        const bool fits =
+            dib.bits.size() > 16 && PixelBytes(dib.info.header.biWidth, dib.info.header.biHeight,
+                                               dib.info.header.biBitCount) < dib.bits.size();
+        GetDIBits(dc, bitmap, start, lines, fits && in.Flag() ? dib.bits.data() : nullptr,
+                  dib.Info(), DIB_RGB_COLORS);
+        break;
+    }
+    case 4: {
+        const HBITMAP mask = in.Flag() ? nullptr : static_cast<HBITMAP>(PickObject(session));
+        MaskBlt(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX, sourceY, mask,
+                AnyCoordinate(in), AnyCoordinate(in),
+                in.Flag() ? MAKEROP4(SRCCOPY, 0x00AA0029) : in.Integer<DWORD>());
+        break;
+    }
+    case 5:
+        TransparentBlt(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX, sourceY,
+                       sourceWidth, sourceHeight, AnyColour(in));
+        break;
+    case 6:
+        AlphaBlend(dc, x, y, width, height, in.Flag() ? dc : PickDc(session), sourceX, sourceY,
+                   sourceWidth, sourceHeight, AnyBlend(in));
+        break;
+    case 7: {
+        const LONG across = in.Flag() ? in.InRange<LONG>(-2, 40) : in.Integer<LONG>();
+        const UINT bitCount = in.Flag() ? in.OneOf<UINT>({1, 8, 24, 32}) : in.Integer<UINT>();
+        const LONG down =
+            ShrunkHeight(across, in.Flag() ? in.InRange<LONG>(-2, 40) : in.Integer<LONG>(),
+                         static_cast<WORD>(bitCount > 32 ? 32 : bitCount));
+        // Rows of whole words, as the bits of a device-dependent bitmap are.
+        std::vector<std::uint8_t> bits(
+            static_cast<std::size_t>(PixelBytes(across, down, 32)) <= allocatedBytesLimit
+                ? static_cast<std::size_t>(PixelBytes(across, down, 32)) + 1
+                : 0);
+        const HBITMAP made =
+            CreateBitmap(across, down, in.Flag() ? 1 : in.Integer<UINT>(), bitCount,
+                         bits.empty() || in.Flag() ? nullptr : bits.data());
+        session.handles.Add(HandleKind::GdiObject, made);
+        break;
+    }
+    default: {
+        const auto bitmap = static_cast<HBITMAP>(PickObject(session));
+        std::vector<std::uint8_t> bits(static_cast<std::size_t>(in.InRange(0, 4096)));
+        const LONG size = in.Flag() ? static_cast<LONG>(bits.size()) : in.InRange<LONG>(-2, 8);
+        const LONG room = std::min<LONG>(size, static_cast<LONG>(bits.size()));
+        if (in.Flag()) {
+            GetBitmapBits(bitmap, room, bits.empty() || in.Flag() ? nullptr : bits.data());
+        } else {
+            SetBitmapBits(bitmap, static_cast<DWORD>(std::max<LONG>(room, 0)),
+                          bits.empty() ? nullptr : bits.data());
+        }
+        break;
+    }
+    }
+}
+
 // Painting a window through its paint session, and the messages that come with it.
 void PaintAction(Session& session) {
     FuzzInput& in = session.input;
@@ -618,7 +772,7 @@ void PaintAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 15> actions{&CreateDibSectionAction,
+const std::array<Action, 16> actions{&CreateDibSectionAction,
                                      &CreateDibSectionAction,
                                      &CreateCompatibleBitmapAction,
                                      &CreateObjectAction,
@@ -632,6 +786,7 @@ const std::array<Action, 15> actions{&CreateDibSectionAction,
                                      &CoordinateAction,
                                      &RegionAction,
                                      &DrawAction,
+                                     &DibTransferAction,
                                      &PaintAction};
 
 // Gives back every context and deletes every object the input made: nothing may stay alive,

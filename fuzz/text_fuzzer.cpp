@@ -1,6 +1,9 @@
 // Drives text output with any fonts and any text: CreateFontA and CreateFontIndirectA with any
-// parameters and face names, DrawTextA with any bytes, lengths, rectangles and flags, TextOutA,
-// extents, metrics and face names, into bitmaps of every depth and layout and into the screen.
+// parameters and face names (turned by any escapement), DrawTextA with any bytes, lengths,
+// rectangles and flags, TextOutA and ExtTextOutA with any alignment, current position, extra
+// space, options, rectangles and advances, extents with fit counts, character and ABC widths,
+// metrics, face names and font enumeration with any filter, into bitmaps of every depth and
+// layout and into the screen.
 #include "dib_pixels.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
@@ -10,6 +13,7 @@
 #include <win32_test.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +27,9 @@ constexpr int maxActions = 60;
 constexpr std::size_t maxText = 400;
 constexpr std::size_t faceBufferSize = 48;
 constexpr unsigned char canary = 0xA5;
+constexpr INT canaryValue = 0x5A5A5A5A;
+constexpr std::size_t ansiCharacters = 256;
+constexpr int maxEnumerated = 6;
 
 struct Session {
     explicit Session(FuzzInput& in) : input(in) {}
@@ -164,10 +171,10 @@ Text AnyText(FuzzInput& in) {
     }
     // Plain bytes, or bytes around something that lays text out: tabs, breaks, prefixes.
     const std::string& text =
-        in.Flag()
-            ? in.Text(maxText)
-            : in.Keep(in.Text(8) + in.OneOf<std::string>({"\t", "\r\n", "&", "&&", " ", "\n\n"}) +
-                      in.Text(maxText));
+        in.Flag() ? in.Text(maxText)
+                  : in.Keep(in.Text(8) +
+                            in.OneOf<std::string>({"\t", "\r\n", "&", "&&", " ", "\n\n", "\\"}) +
+                            in.Text(maxText));
     const int size = static_cast<int>(text.size());
     switch (in.Choice(4)) {
     case 0:
@@ -190,8 +197,9 @@ UINT AnyFormat(FuzzInput& in) {
         return in.Integer<UINT>();
     }
     UINT format = 0;
-    for (const UINT flag : {DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM, DT_WORDBREAK, DT_SINGLELINE,
-                            DT_EXPANDTABS, DT_NOCLIP, DT_CALCRECT, DT_NOPREFIX}) {
+    for (const UINT flag :
+         {DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM, DT_WORDBREAK, DT_SINGLELINE, DT_EXPANDTABS,
+          DT_NOCLIP, DT_CALCRECT, DT_NOPREFIX, DT_END_ELLIPSIS, DT_PATH_ELLIPSIS}) {
         if (in.Flag()) {
             format |= flag;
         }
@@ -273,6 +281,167 @@ void TextOutAction(Session& session) {
     }
 }
 
+// Pixels that lie outside `box` (all of them when it is empty) are as they were.
+void CheckUnchangedOutside(const std::vector<std::uint32_t>& before,
+                           const std::vector<std::uint32_t>& after, LONG width, const RECT& box) {
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const LONG x = static_cast<LONG>(i % static_cast<std::size_t>(width));
+        const LONG y = static_cast<LONG>(i / static_cast<std::size_t>(width));
+        const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        if (!inside) {
+            FUZZ_CHECK(after[i] == before[i]);
+        }
+    }
+}
+
+LONG CanvasWidth(const Session& session, HDC dc) {
+    return session.sections.find(GetCurrentObject(dc, OBJ_BITMAP))->second.width;
+}
+
+void TextSettingsAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    switch (in.Choice(3)) {
+    case 0: {
+        UINT align = 0;
+        if (in.Flag()) {
+            align = in.Integer<UINT>();
+        } else {
+            align = in.OneOf<UINT>({TA_LEFT, TA_RIGHT, TA_CENTER}) |
+                    in.OneOf<UINT>({TA_TOP, TA_BOTTOM, TA_BASELINE}) |
+                    (in.Flag() ? TA_UPDATECP : TA_NOUPDATECP);
+        }
+        SetTextAlign(dc, align);
+        break;
+    }
+    case 1:
+        SetTextCharacterExtra(dc, in.Flag() ? in.InRange(-5, 20) : in.Integer<int>());
+        break;
+    default:
+        MoveToEx(dc, AnyEdge(in), AnyEdge(in), nullptr);
+        break;
+    }
+}
+
+// With ETO_CLIPPED nothing lands outside the rectangle, and ETO_OPAQUE fills only inside it.
+void ExtTextOutAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    const Text text = AnyText(in);
+    RECT rect{AnyEdge(in), AnyEdge(in), AnyEdge(in), AnyEdge(in)};
+    const bool withRect = in.Choice(4) != 0;
+    const UINT options =
+        in.Flag() ? in.Integer<UINT>()
+                  : in.OneOf<UINT>({0, ETO_OPAQUE, ETO_CLIPPED, ETO_OPAQUE | ETO_CLIPPED});
+    // Advances for every character the call may read, or none.
+    std::vector<INT> advances;
+    // A negative length stands for a count too large to be signed, which the call refuses.
+    constexpr UINT beyondSignedCounts = 0x80000000u;
+    const UINT length = text.length >= 0
+                            ? static_cast<UINT>(text.length)
+                            : (in.Flag() ? 0 : beyondSignedCounts + in.InRange<UINT>(0, 9));
+    const bool withAdvances = text.bytes != nullptr && text.length > 0 && in.Flag();
+    if (withAdvances) {
+        for (int i = 0; i < text.length; ++i) {
+            advances.push_back(in.Flag() ? in.InRange(-20, 40) : in.Integer<INT>());
+        }
+    }
+    const std::vector<std::uint32_t> before = CanvasPixels(session, dc);
+    ExtTextOutA(dc, AnyEdge(in), AnyEdge(in), options, withRect ? &rect : nullptr, text.bytes,
+                length, withAdvances ? advances.data() : nullptr);
+    if (!before.empty() && withRect && (options & ETO_CLIPPED) != 0) {
+        CheckUnchangedOutside(before, CanvasPixels(session, dc), CanvasWidth(session, dc), rect);
+    }
+}
+
+// Measuring draws nothing and fills no more of its buffers than the text has characters.
+void MeasureAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    const std::vector<std::uint32_t> before = CanvasPixels(session, dc);
+    std::vector<INT> values(ansiCharacters + 4, canaryValue);
+    std::size_t written = 0;
+    switch (in.Choice(3)) {
+    case 0: {
+        const Text text = AnyText(in);
+        values.assign(static_cast<std::size_t>(std::max(text.length, 0)) + 4, canaryValue);
+        INT fit = -1;
+        SIZE size{};
+        const bool withFit = in.Flag();
+        if (GetTextExtentExPointA(dc, text.bytes, text.length, in.Integer<int>(),
+                                  withFit ? &fit : nullptr, in.Flag() ? values.data() : nullptr,
+                                  in.Flag() ? &size : nullptr) &&
+            withFit) {
+            FUZZ_CHECK(fit >= 0 && fit <= text.length);
+        }
+        written = static_cast<std::size_t>(std::max(text.length, 0));
+        break;
+    }
+    case 1: {
+        const UINT first = in.Flag() ? in.InRange<UINT>(0, 300) : in.Integer<UINT>();
+        const UINT last = in.Flag() ? in.InRange<UINT>(0, 300) : in.Integer<UINT>();
+        if (GetCharWidth32A(dc, first, last, in.Choice(8) == 0 ? nullptr : values.data())) {
+            written = last - first + 1;
+            FUZZ_CHECK(written <= ansiCharacters);
+        }
+        break;
+    }
+    default: {
+        const UINT first = in.InRange<UINT>(0, 300);
+        const UINT last = in.InRange<UINT>(0, 300);
+        std::vector<ABC> widths(ansiCharacters + 4, ABC{canaryValue, 0, canaryValue});
+        if (GetCharABCWidthsA(dc, first, last, in.Choice(8) == 0 ? nullptr : widths.data())) {
+            FUZZ_CHECK(last - first + 1 <= ansiCharacters);
+            for (std::size_t i = last - first + 1; i < widths.size(); ++i) {
+                FUZZ_CHECK(widths[i].abcA == canaryValue && widths[i].abcC == canaryValue);
+            }
+        }
+        break;
+    }
+    }
+    for (std::size_t i = written; i < values.size(); ++i) {
+        FUZZ_CHECK(values[i] == canaryValue);
+    }
+    FUZZ_CHECK(CanvasPixels(session, dc) == before);
+}
+
+struct Enumeration {
+    int calls = 0;
+    int stopAt = 0;
+};
+
+int CALLBACK CountFace(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD, LPARAM data) {
+    auto& enumeration = *reinterpret_cast<Enumeration*>(data);
+    const auto* full = reinterpret_cast<const ENUMLOGFONTEXA*>(font);
+    FUZZ_CHECK(std::memchr(font->lfFaceName, 0, LF_FACESIZE) != nullptr);
+    FUZZ_CHECK(std::memchr(full->elfFullName, 0, LF_FULLFACESIZE) != nullptr);
+    FUZZ_CHECK(std::memchr(full->elfStyle, 0, LF_FACESIZE) != nullptr);
+    FUZZ_CHECK(metrics->tmHeight == metrics->tmAscent + metrics->tmDescent);
+    ++enumeration.calls;
+    return enumeration.calls >= enumeration.stopAt ? 0 : 1;
+}
+
+// The enumeration ends when the callback answers 0.
+void EnumerateAction(Session& session) {
+    FuzzInput& in = session.input;
+    LOGFONTA filter{};
+    if (in.Flag()) {
+        in.Bytes(&filter, sizeof filter);
+    } else {
+        filter.lfCharSet = in.OneOf<BYTE>({DEFAULT_CHARSET, ANSI_CHARSET, SYMBOL_CHARSET});
+        if (const LPCSTR face = FaceName(in)) {
+            std::strncpy(filter.lfFaceName, face, LF_FACESIZE - 1);
+        }
+    }
+    Enumeration enumeration;
+    enumeration.stopAt = in.InRange(1, maxEnumerated);
+    const int answer = EnumFontFamiliesExA(PickDc(session), in.Choice(8) == 0 ? nullptr : &filter,
+                                           in.Choice(8) == 0 ? nullptr : &CountFace,
+                                           reinterpret_cast<LPARAM>(&enumeration), 0);
+    FUZZ_CHECK(enumeration.calls <= enumeration.stopAt);
+    FUZZ_CHECK(enumeration.calls < enumeration.stopAt || answer == 0);
+}
+
 // The face name goes no further than the capacity it was given.
 void TextFaceAction(Session& session) {
     FuzzInput& in = session.input;
@@ -297,9 +466,11 @@ void ContextAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 10> actions{
-    &CreateFontAction, &CreateFontAction, &FontObjectAction, &CanvasBitmapAction, &AttributeAction,
-    &DrawTextAction,   &DrawTextAction,   &TextOutAction,    &TextFaceAction,     &ContextAction};
+const std::array<Action, 14> actions{&CreateFontAction,   &CreateFontAction,   &FontObjectAction,
+                                     &CanvasBitmapAction, &AttributeAction,    &DrawTextAction,
+                                     &DrawTextAction,     &TextOutAction,      &TextFaceAction,
+                                     &ContextAction,      &TextSettingsAction, &ExtTextOutAction,
+                                     &MeasureAction,      &EnumerateAction};
 
 } // namespace
 

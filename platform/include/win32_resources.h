@@ -93,6 +93,13 @@ struct IconResource {
     std::size_t size;
 };
 
+// A BITMAP resource: the .bmp file's bytes after its BITMAPFILEHEADER.
+struct BitmapResource {
+    ResourceName name;
+    const unsigned char* bytes;
+    std::size_t size;
+};
+
 // A resource the program reads as bytes through FindResourceA and LoadResource.
 struct DataResource {
     ResourceName type;
@@ -113,6 +120,8 @@ struct ResourceTable {
     std::size_t dialogCount;
     const IconResource* icons;
     std::size_t iconCount;
+    const BitmapResource* bitmaps;
+    std::size_t bitmapCount;
     const DataResource* data;
     std::size_t dataCount;
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -178,6 +179,42 @@ const ApiCase apiCases[] = {
      [](Prepared& p) {
          SIZE size{};
          return GetTextExtentPoint32A(p.windowDc, "Extent", 6, &size) != 0;
+     }},
+    {"ExtTextOutA",
+     [](Prepared& p) {
+         const RECT box{0, 0, 60, 20};
+         const INT advances[] = {9, 9, 9, 9};
+         return ExtTextOutA(p.windowDc, 1, 1, ETO_OPAQUE | ETO_CLIPPED, &box, "Text", 4,
+                            advances) != 0;
+     }},
+    {"GetTextExtentExPointA",
+     [](Prepared& p) {
+         INT fit = 0;
+         INT extents[6] = {};
+         SIZE size{};
+         return GetTextExtentExPointA(p.windowDc, "Extent", 6, 20, &fit, extents, &size) != 0;
+     }},
+    {"GetCharWidth32A",
+     [](Prepared& p) {
+         INT widths[26] = {};
+         return GetCharWidth32A(p.windowDc, 'a', 'z', widths) != 0;
+     }},
+    {"GetCharABCWidthsA",
+     [](Prepared& p) {
+         ABC widths[26] = {};
+         return GetCharABCWidthsA(p.windowDc, 'a', 'z', widths) != 0;
+     }},
+    {"EnumFontFamiliesExA",
+     [](Prepared& p) {
+         LOGFONTA filter{};
+         filter.lfCharSet = DEFAULT_CHARSET;
+         std::strcpy(filter.lfFaceName, "DejaVu Sans Mono");
+         // The first face is enough; a failed call answers 0 with the last error set.
+         SetLastError(ERROR_SUCCESS);
+         const int answer = EnumFontFamiliesExA(
+             p.windowDc, &filter,
+             [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM) -> int { return 0; }, 0, 0);
+         return answer == 0 && GetLastError() == ERROR_SUCCESS;
      }},
     {"GetTextMetricsA",
      [](Prepared& p) {

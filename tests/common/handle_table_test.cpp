@@ -1,9 +1,11 @@
-// The handle table on its own: which handles it refuses, how slots are reused, retired and
-// cleared, and what a destructor sees while its object is taken out.
+// The handle table on its own: which handles it refuses, how slots are reused, how generations
+// wrap, how handles survive a trip through 32 bits, how tables are cleared, and what a destructor
+// sees while its object is taken out.
 #include "common/handle_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,8 +16,8 @@ namespace {
 using win32::internal::HandleKind;
 using win32::internal::HandleTable;
 
-constexpr auto thingKind = static_cast<HandleKind>('T');
-constexpr auto otherThingKind = static_cast<HandleKind>('U');
+constexpr auto thingKind = static_cast<HandleKind>(9);
+constexpr auto otherThingKind = static_cast<HandleKind>(10);
 
 struct ThingTag;
 using ThingHandle = ThingTag*;
@@ -26,12 +28,11 @@ struct Thing {
 
 using Things = HandleTable<ThingHandle, std::unique_ptr<Thing>, thingKind>;
 using OtherThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, otherThingKind>;
-// Generations 1 to 3 only, so that a slot is used up within a test.
-using ShortLivedThings = HandleTable<ThingHandle, std::unique_ptr<Thing>, thingKind, 2>;
 
-constexpr std::uintptr_t oneGeneration = std::uintptr_t{1} << 32;
-constexpr std::uintptr_t indexPart = 0xFFFFFF00;
-constexpr std::uintptr_t oneSlot = 0x100;
+constexpr std::uintptr_t oneGeneration = std::uintptr_t{1} << 20;
+constexpr std::uintptr_t indexPart = 0xFFFF0;
+constexpr std::uintptr_t oneSlot = 0x10;
+constexpr std::uint32_t generations = 2047;
 
 std::uintptr_t Bits(ThingHandle handle) {
     return reinterpret_cast<std::uintptr_t>(handle);
@@ -72,7 +73,7 @@ TEST(HandleTableTest, RefusesEveryHandleThatNamesNoLiveObject) {
 
     OtherThings others;
     const ThingHandle ofAnotherKind = AddThing(others, 5);
-    ASSERT_EQ(Bits(ofAnotherKind) >> 8, Bits(live) >> 8) << "same slot and generation as `live`";
+    ASSERT_EQ(Bits(ofAnotherKind) >> 4, Bits(live) >> 4) << "same slot and generation as `live`";
 
     struct Case {
         const char* what;
@@ -89,9 +90,12 @@ TEST(HandleTableTest, RefusesEveryHandleThatNamesNoLiveObject) {
         {"the highest slot index", FromBits(Bits(live) | indexPart)},
         {"another table's kind", ofAnotherKind},
         {"a small made-up value", FromBits(0x1234)},
-        {"this kind's tag alone", FromBits('T')},
+        {"this kind's tag alone", FromBits(9)},
         {"one", FromBits(1)},
         {"all bits set", FromBits(~std::uintptr_t{0})},
+        {"minus two", FromBits(~std::uintptr_t{1})},
+        {"a live handle with bit 31 set", FromBits(Bits(live) | 0x80000000)},
+        {"minus three", FromBits(~std::uintptr_t{2})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,32 +176,43 @@ TEST(HandleTableTest, AFullSharedTableLetsTheRefusedObjectGo) {
     EXPECT_TRUE(watch.expired());
 }
 
-TEST(HandleTableTest, ASlotWhoseGenerationsAreUsedUpIsRetired) {
-    ShortLivedThings things{2};
-    std::vector<ThingHandle> slotZero;
-    for (int generation = 1; generation <= 3; ++generation) {
-        const ThingHandle handle = AddThing(things, generation);
-        ASSERT_NE(handle, nullptr);
-        EXPECT_EQ(ShortLivedThings::SlotIndex(handle), 0u);
-        slotZero.push_back(handle);
+TEST(HandleTableTest, ASlotsGenerationWrapsPastZeroAndStaysOutOfTheSmallIntegers) {
+    Things things{1};
+    const ThingHandle first = AddThing(things, 0);
+    things.Remove(first);
+    std::uintptr_t smallest = Bits(first);
+    for (std::uint32_t reuse = 1; reuse < generations; ++reuse) {
+        const ThingHandle handle = AddThing(things, 1);
+        ASSERT_NE(handle, first) << reuse;
+        smallest = std::min(smallest, Bits(handle) & 0xFFFFFFFF);
         things.Remove(handle);
     }
-    EXPECT_NE(slotZero[0], slotZero[1]);
-    EXPECT_NE(slotZero[1], slotZero[2]);
+    EXPECT_GE(smallest, oneGeneration) << "generation 0 is never given out";
+    const ThingHandle wrapped = AddThing(things, 2);
+    EXPECT_EQ(wrapped, first) << "after the last generation comes the first";
+    ASSERT_NE(things.Find(first), nullptr);
+    EXPECT_EQ(things.Find(first)->value, 2);
+}
 
-    const ThingHandle next = AddThing(things, 4);
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(ShortLivedThings::SlotIndex(next), 1u) << "slot 0 must not come back";
-    for (const ThingHandle stale : slotZero) {
-        EXPECT_EQ(things.Find(stale), nullptr);
+TEST(HandleTableTest, AHandleKeptIn32BitsComesBackAsTheSameValue) {
+    Things things;
+    std::vector<ThingHandle> handles;
+    // Every generation of slot 0, and a slot beside it.
+    for (std::uint32_t reuse = 0; reuse < generations; ++reuse) {
+        handles.push_back(AddThing(things, 0));
+        things.Remove(handles.back());
     }
-    things.Remove(next);
-    AddThing(things, 5);
-    things.Clear();
-    AddThing(things, 6);
-    things.Clear();
-    EXPECT_EQ(AddThing(things, 7), nullptr) << "both slots used up: the table is full";
-    EXPECT_EQ(things.LiveCount(), 0);
+    handles.push_back(AddThing(things, 1));
+    handles.push_back(AddThing(things, 2));
+    for (const ThingHandle handle : handles) {
+        SCOPED_TRACE(Bits(handle));
+        const auto asDword = static_cast<std::uint32_t>(Bits(handle));
+        const auto asLong = static_cast<std::int32_t>(asDword);
+        ASSERT_EQ(FromBits(asDword), handle) << "zero-extended";
+        ASSERT_EQ(FromBits(static_cast<std::uintptr_t>(static_cast<std::intptr_t>(asLong))), handle)
+            << "sign-extended";
+    }
+    EXPECT_EQ(things.Find(handles.back())->value, 2);
 }
 
 TEST(HandleTableTest, ClearRemovesFromTheFirstSlotOnAndLeavesTheHandlesStale) {

@@ -178,11 +178,20 @@ TEST_F(CoordinatesTest, DeviceCapabilitiesDescribeTheScreenForEveryContext) {
     const struct {
         int index;
         int expected;
-    } capabilities[] = {
-        {HORZRES, 1280},  {VERTRES, 1024},  {BITSPIXEL, 32},  {PLANES, 1},
-        {LOGPIXELSX, 96}, {LOGPIXELSY, 96}, {NUMCOLORS, -1},  {TECHNOLOGY, DT_RASDISPLAY},
-        {HORZSIZE, 339},  {VERTSIZE, 271},  {SIZEPALETTE, 0}, {RASTERCAPS, RC_BITBLT | RC_BITMAP64},
-        {12345, 0}};
+    } capabilities[] = {{HORZRES, 1280},
+                        {VERTRES, 1024},
+                        {BITSPIXEL, 32},
+                        {PLANES, 1},
+                        {LOGPIXELSX, 96},
+                        {LOGPIXELSY, 96},
+                        {NUMCOLORS, -1},
+                        {TECHNOLOGY, DT_RASDISPLAY},
+                        {HORZSIZE, 339},
+                        {VERTSIZE, 271},
+                        {SIZEPALETTE, 0},
+                        {RASTERCAPS, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV |
+                                         RC_STRETCHBLT | RC_STRETCHDIB},
+                        {12345, 0}};
     for (const HDC dc : {canvas.dc, screen}) {
         for (const auto& capability : capabilities) {
             EXPECT_EQ(GetDeviceCaps(dc, capability.index), capability.expected)

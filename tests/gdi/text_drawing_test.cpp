@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -263,6 +265,99 @@ TEST_F(TextDrawingTest, UnderlinedAndStruckOutFonts) {
             EXPECT_EQ(ink.bottom, plain.bottom);
             EXPECT_EQ(ink.left, 0);
         }
+    }
+}
+
+TEST_F(TextDrawingTest, WordBreaksDrawEachLineBelowTheLast) {
+    const SIZE cell = Extent("aaa bbb");
+    RECT rect{0, 0, cell.cx, 40};
+    SetBkMode(canvas->dc, TRANSPARENT);
+    EXPECT_EQ(DrawTextA(canvas->dc, "aaa bbb ccc", -1, &rect, DT_WORDBREAK), 2 * cell.cy);
+    const std::string wrapped = canvas->Picture();
+    canvas->Fill(white);
+    TextOutA(canvas->dc, 0, 0, "aaa bbb", 7);
+    TextOutA(canvas->dc, 0, cell.cy, "ccc", 3);
+    EXPECT_EQ(canvas->Picture(), wrapped);
+}
+
+TEST_F(TextDrawingTest, TabsExpandToEveryEighthAverageWidth) {
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(canvas->dc, &metrics);
+    const LONG stop = 8 * metrics.tmAveCharWidth;
+    RECT rect{0, 0, 300, 40};
+    DrawTextA(canvas->dc, "a\tb", -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+    EXPECT_EQ(rect.right, stop + Extent("b").cx);
+    rect = RECT{0, 0, 300, 40};
+    DrawTextA(canvas->dc, "a\tb", -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(rect.right, Extent("a\tb").cx) << "without the flag a tab is a character";
+    SetBkMode(canvas->dc, TRANSPARENT);
+    rect = RECT{0, 0, 100, 40};
+    DrawTextA(canvas->dc, "\tb", -1, &rect, DT_SINGLELINE | DT_EXPANDTABS);
+    const std::string tabbed = canvas->Picture();
+    canvas->Fill(white);
+    TextOutA(canvas->dc, stop, 0, "b", 1);
+    EXPECT_EQ(canvas->Picture(), tabbed);
+}
+
+// The text an ellipsis flag draws in a box `width` wide: the picture is one of the candidates,
+// the longest that fits.
+TEST_F(TextDrawingTest, EllipsesCutWhatDoesNotFit) {
+    struct EllipsisCase {
+        const char* name;
+        const char* text;
+        UINT format;
+        LONG width;
+        std::vector<std::string> candidates; // the longest first
+    };
+    const LONG narrow = Extent("Sampling pa...").cx;
+    const LONG path = Extent("C:\\d...\\file.txt").cx;
+    const EllipsisCase cases[] = {
+        {"fits unchanged", "Sampling", DT_END_ELLIPSIS, 100, {"Sampling"}},
+        {"end",
+         "Sampling patterns",
+         DT_END_ELLIPSIS,
+         narrow,
+         {"Sampling pa...", "Sampling p...", "Sampling ..."}},
+        {"path keeps the file name",
+         "C:\\docs\\work\\file.txt",
+         DT_PATH_ELLIPSIS,
+         path,
+         {"C:\\do...\\file.txt", "C:\\d...\\file.txt", "C:\\...\\file.txt"}},
+        {"path without a backslash",
+         "Sampling patterns",
+         DT_PATH_ELLIPSIS,
+         narrow,
+         {"Sampling pa...", "Sampling p..."}},
+        {"path whose name is too long",
+         "C:\\verylongfilename.txt",
+         DT_PATH_ELLIPSIS,
+         Extent("...\\very...").cx,
+         {"...\\very...", "...\\ver..."}},
+    };
+    SetBkMode(canvas->dc, TRANSPARENT);
+    for (const EllipsisCase& ellipsis : cases) {
+        SCOPED_TRACE(ellipsis.name);
+        canvas->Fill(white);
+        RECT rect{0, 0, ellipsis.width, 40};
+        DrawTextA(canvas->dc, ellipsis.text, -1, &rect, ellipsis.format | DT_SINGLELINE);
+        const std::string drawn = canvas->Picture();
+        std::string matched;
+        for (const std::string& candidate : ellipsis.candidates) {
+            if (Extent(candidate.c_str()).cx > ellipsis.width) {
+                continue;
+            }
+            canvas->Fill(white);
+            TextOutA(canvas->dc, 0, 0, candidate.data(), static_cast<int>(candidate.size()));
+            if (canvas->Picture() == drawn) {
+                matched = candidate;
+            }
+            break;
+        }
+        EXPECT_FALSE(matched.empty()) << "not the longest candidate that fits";
+        RECT measured{0, 0, ellipsis.width, 40};
+        DrawTextA(canvas->dc, ellipsis.text, -1, &measured,
+                  ellipsis.format | DT_SINGLELINE | DT_CALCRECT);
+        EXPECT_EQ(measured.right, Extent(matched.c_str()).cx);
     }
 }
 

@@ -258,7 +258,7 @@ const BrokenScript kBrokenScripts[] = {
      {},
      "script.rc",
      2,
-     "cannot find file \"poem.txt\""},
+     "cannot find data file \"poem.txt\""},
     {"DataWithoutBody", "1 RCDATA\n", {}, "script.rc", 1, "expected BEGIN or { to open 10"},
     {"DataNotClosed", "1 RCDATA\nBEGIN 1, 2\n", {}, "script.rc", 1, "is not closed"},
     {"DataTwice", "1 RCDATA { 1 }\n1 RCDATA { 2 }\n", {}, "script.rc", 2, "already defined"},
@@ -446,6 +446,21 @@ const BrokenScript kBrokenScripts[] = {
      "script.rc",
      1,
      "holds no images"},
+
+    // Bitmap files.
+    {"MissingBitmap",
+     "7 BITMAP \"gone.bmp\"\n",
+     {},
+     "script.rc",
+     1,
+     "cannot find bitmap file \"gone.bmp\""},
+    {"NotABitmap",
+     "7 BITMAP \"bad.bmp\"\n",
+     {{"bad.bmp", "GIF89a, not a bitmap at all"}},
+     "script.rc",
+     1,
+     "'bad.bmp' does not begin with a bitmap file header"},
+    {"BitmapWithoutFile", "7 BITMAP \"\"\n", {}, "script.rc", 1, "BITMAP 7 names no file"},
 };
 
 // Nesting deeper than the compiler reads, and options whose argument is missing.

@@ -3,12 +3,14 @@
 #include "command_recorder.h"
 
 #include "menu_text.h"
+#include "fixture/fixture_ids.h"
 
 #include <win32_test.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -96,6 +98,35 @@ TEST_F(FixtureTableTest, VirtualKeyAndControlCharacterAccelerators) {
             EXPECT_TRUE(CommandRecorder::commands().empty());
         }
     }
+}
+
+TEST_F(FixtureTableTest, BitmapResourcesLoadAsTheirFileShows) {
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    HBITMAP bitmap = LoadBitmapA(module, MAKEINTRESOURCEA(IDB_CHECKER));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::uint32_t pixels[4] = {};
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(GetDIBits(dc, bitmap, 0, 2, pixels, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(pixels[0], 0x00FF00u);
+    EXPECT_EQ(pixels[1], 0xFFFFFFu);
+    EXPECT_EQ(pixels[2], 0xFF0000u);
+    EXPECT_EQ(pixels[3], 0x0000FFu);
+    DeleteObject(bitmap);
+
+    HANDLE section = LoadImageA(module, "#410", IMAGE_BITMAP, 4, 4, LR_CREATEDIBSECTION);
+    DIBSECTION description{};
+    EXPECT_EQ(GetObjectA(section, sizeof(description), &description),
+              static_cast<int>(sizeof(DIBSECTION)));
+    EXPECT_EQ(description.dsBm.bmWidth, 4);
+    DeleteObject(section);
+    DeleteDC(dc);
+
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(LoadBitmapA(module, "NOSUCHBITMAP"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+    EXPECT_EQ(win32test::LiveGdiObjectCount(), 0);
 }
 
 TEST_F(FixtureTableTest, NamedIconFromAnIncludeDirectory) {

@@ -1,20 +1,26 @@
 // Each kind of handle (window, GDI object, menu, accelerator table) is refused by the calls of
-// every other kind, each with its own kind's error, while its own calls take it.
+// every other kind, each with its own kind's error, while its own calls take it; and each kind
+// survives the trip through 32 bits that Win32 programs give handles.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(HandleKindsTest, AHandleOfOneKindIsRefusedByTheCallsOfEveryOtherKind) {
+// A window of a class of its own that leaves every message to DefWindowProcA.
+HWND CreatePlainWindow(const char* className) {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "HandleKinds";
+    windowClass.lpszClassName = className;
     RegisterClassExA(&windowClass);
-    const HWND window = CreateWindowExA(0, "HandleKinds", "kinds", WS_SYSMENU, 0, 0, 100, 100,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    return CreateWindowExA(0, className, "kinds", WS_SYSMENU, 0, 0, 100, 100, nullptr, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
+TEST(HandleKindsTest, AHandleOfOneKindIsRefusedByTheCallsOfEveryOtherKind) {
+    const HWND window = CreatePlainWindow("HandleKinds");
     const HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
     const HDC dc = CreateCompatibleDC(nullptr);
     const HMENU menu = CreateMenu();
@@ -68,6 +74,45 @@ TEST(HandleKindsTest, AHandleOfOneKindIsRefusedByTheCallsOfEveryOtherKind) {
     EXPECT_TRUE(DeleteDC(dc));
     EXPECT_TRUE(DeleteObject(pen));
     EXPECT_TRUE(DestroyWindow(window));
+}
+
+TEST(HandleKindsTest, HandlesKeptInADwordOrALongNameTheSameObjects) {
+    const HWND window = CreatePlainWindow("HandleTruncation");
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HMENU menu = CreateMenu();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(dc, nullptr);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(AppendMenuA(menu, MF_STRING, 1, "item"));
+
+    const auto asDword = [](void* handle) {
+        return static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(handle));
+    };
+    const auto signExtended = [&](void* handle) {
+        return reinterpret_cast<void*>(static_cast<LONG_PTR>(static_cast<LONG>(asDword(handle))));
+    };
+    const auto zeroExtended = [&](void* handle) {
+        return reinterpret_cast<void*>(static_cast<ULONG_PTR>(asDword(handle)));
+    };
+    for (const bool sign : {true, false}) {
+        SCOPED_TRACE(sign ? "sign-extended" : "zero-extended");
+        const auto back = [&](void* handle) {
+            return sign ? signExtended(handle) : zeroExtended(handle);
+        };
+        EXPECT_TRUE(IsWindow(static_cast<HWND>(back(window))));
+        EXPECT_EQ(GetWindowLongPtrA(static_cast<HWND>(back(window)), GWL_STYLE),
+                  GetWindowLongPtrA(window, GWL_STYLE));
+        EXPECT_EQ(GetObjectType(back(dc)), static_cast<DWORD>(OBJ_MEMDC));
+        EXPECT_EQ(GetMenuItemCount(static_cast<HMENU>(back(menu))), 1);
+    }
+    EXPECT_EQ(signExtended(window), window) << "a round trip through a LONG gives the same value";
+    EXPECT_EQ(signExtended(dc), dc);
+    EXPECT_EQ(signExtended(menu), menu);
+
+    EXPECT_TRUE(DestroyMenu(static_cast<HMENU>(signExtended(menu))));
+    EXPECT_TRUE(DeleteDC(static_cast<HDC>(zeroExtended(dc))));
+    EXPECT_TRUE(DestroyWindow(static_cast<HWND>(zeroExtended(window))));
+    EXPECT_FALSE(IsWindow(window));
 }
 
 } // namespace

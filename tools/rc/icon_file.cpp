@@ -57,4 +57,17 @@ std::vector<unsigned char> ReadIconFile(const std::filesystem::path& file,
     return bytes;
 }
 
+std::vector<unsigned char> ReadBitmapFile(const std::filesystem::path& file,
+                                          const SourceLocation& where) {
+    constexpr std::size_t fileHeaderBytes = 14;
+    const std::string content = ReadInputFile(file, "bitmap file", where);
+    std::vector<unsigned char> bytes(content.begin(), content.end());
+    if (bytes.size() <= fileHeaderBytes || bytes[0] != 'B' || bytes[1] != 'M') {
+        throw CompileError(where, "bitmap file '" + file.filename().string() +
+                                      "' does not begin with a bitmap file header");
+    }
+    bytes.erase(bytes.begin(), bytes.begin() + fileHeaderBytes);
+    return bytes;
+}
+
 } // namespace rc

@@ -8,17 +8,18 @@
 namespace rc {
 namespace {
 
-// Files that resources name are found next to the file that names them, then in the include
-// directories. `what` names the kind of file in the error ("icon file").
-std::filesystem::path FindNamedFile(const std::string& fileName, const SourceLocation& where,
-                                    const std::vector<std::filesystem::path>& includeDirectories,
-                                    const std::string& what) {
-    const std::filesystem::path named(fileName);
+// Icon, bitmap and data files are found next to the file that names them, then in the include
+// directories.
+template <class Resource>
+std::filesystem::path FindFile(const Resource& resource,
+                               const std::vector<std::filesystem::path>& includeDirectories,
+                               const char* kind) {
+    const std::filesystem::path named(resource.fileName);
     std::vector<std::filesystem::path> candidates;
     if (named.is_absolute()) {
         candidates.push_back(named);
     } else {
-        candidates.push_back(std::filesystem::path(where.file).parent_path() / named);
+        candidates.push_back(std::filesystem::path(resource.where.file).parent_path() / named);
         for (const auto& directory : includeDirectories) {
             candidates.push_back(directory / named);
         }
@@ -29,7 +30,8 @@ std::filesystem::path FindNamedFile(const std::string& fileName, const SourceLoc
             return candidate;
         }
     }
-    throw CompileError(where, "cannot find " + what + " \"" + fileName + "\"");
+    throw CompileError(resource.where,
+                       std::string("cannot find ") + kind + " file \"" + resource.fileName + "\"");
 }
 
 } // namespace
@@ -40,16 +42,21 @@ CompiledScript CompileScript(const std::filesystem::path& script,
     std::vector<Token> tokens = preprocessor.Run(script);
     CompiledScript compiled{ScriptParser(std::move(tokens)).Parse(), preprocessor.FilesRead()};
     for (IconResource& icon : compiled.resources.icons) {
-        icon.file = FindNamedFile(icon.fileName, icon.where, includeDirectories, "icon file");
+        icon.file = FindFile(icon, includeDirectories, "icon");
         icon.bytes = ReadIconFile(icon.file, icon.where);
         compiled.inputs.push_back(icon.file);
+    }
+    for (BitmapResource& bitmap : compiled.resources.bitmaps) {
+        bitmap.file = FindFile(bitmap, includeDirectories, "bitmap");
+        bitmap.bytes = ReadBitmapFile(bitmap.file, bitmap.where);
+        compiled.inputs.push_back(bitmap.file);
     }
     for (DataResource& data : compiled.resources.data) {
         if (data.fileName.empty()) {
             continue;
         }
-        data.file = FindNamedFile(data.fileName, data.where, includeDirectories, "file");
-        const std::string bytes = ReadInputFile(data.file, "file", data.where);
+        data.file = FindFile(data, includeDirectories, "data");
+        const std::string bytes = ReadInputFile(data.file, "data file", data.where);
         data.bytes.assign(bytes.begin(), bytes.end());
         compiled.inputs.push_back(data.file);
     }

@@ -103,6 +103,14 @@ struct IconResource {
     std::vector<unsigned char> bytes; // the whole .ico file
 };
 
+struct BitmapResource {
+    NameOrOrdinal name;
+    SourceLocation where;
+    std::string fileName;             // as written in the script
+    std::filesystem::path file;       // where it was found
+    std::vector<unsigned char> bytes; // the .bmp file after its BITMAPFILEHEADER
+};
+
 // A resource handed to the program as bytes (FindResource, LoadResource): RCDATA, a type of the
 // script's own, CURSOR files. `bytes` holds inline data as parsed; a file's bytes are read by
 // the compiler once the file is found.
@@ -122,6 +130,7 @@ struct ResourceScript {
     std::vector<StringEntry> strings;
     std::vector<DialogResource> dialogs;
     std::vector<IconResource> icons;
+    std::vector<BitmapResource> bitmaps;
     std::vector<DataResource> data;
 };
 

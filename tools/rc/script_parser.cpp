@@ -69,8 +69,8 @@ constexpr std::array<std::string_view, 9> kMemoryOptions{"PRELOAD",  "LOADONCALL
 
 // Statements of the platform's compiler that this one does not read: an error, not a type of
 // the script's own.
-constexpr std::array<std::string_view, 8> kReservedTypes{
-    "BITMAP", "FONT", "HTML", "MESSAGETABLE", "PLUGPLAY", "VXD", "ANICURSOR", "ANIICON"};
+constexpr std::array<std::string_view, 7> kReservedTypes{
+    "FONT", "HTML", "MESSAGETABLE", "PLUGPLAY", "VXD", "ANICURSOR", "ANIICON"};
 
 std::string Upper(std::string_view text) {
     std::string result(text);
@@ -221,6 +221,8 @@ ResourceScript ScriptParser::Parse() {
             ParseDialog(name, where, word == "DIALOGEX");
         } else if (word == "ICON") {
             ParseIcon(name, where);
+        } else if (word == "BITMAP") {
+            ParseBitmap(name, where);
         } else if (word == "VERSIONINFO") {
             ParseVersionInfo(name, where);
         } else if (word == "RCDATA") {
@@ -926,6 +928,19 @@ void ScriptParser::ParseIcon(const NameOrOrdinal& name, const SourceLocation& wh
     }
     RequireUnique(script.icons, name, where, "ICON");
     script.icons.push_back(std::move(icon));
+}
+
+void ScriptParser::ParseBitmap(const NameOrOrdinal& name, const SourceLocation& where) {
+    SkipMemoryOptions();
+    BitmapResource bitmap;
+    bitmap.name = name;
+    bitmap.where = where;
+    bitmap.fileName = ParseString("the bitmap's file name");
+    if (bitmap.fileName.empty()) {
+        throw CompileError(where, "BITMAP " + name.Describe() + " names no file");
+    }
+    RequireUnique(script.bitmaps, name, where, "BITMAP");
+    script.bitmaps.push_back(std::move(bitmap));
 }
 
 } // namespace rc

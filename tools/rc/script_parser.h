@@ -74,6 +74,7 @@ private:
     DialogControl ParseControl(bool extended);
     void ParseControlTail(DialogControl& control, bool extended, bool sizeOptional);
     void ParseIcon(const NameOrOrdinal& name, const SourceLocation& where);
+    void ParseBitmap(const NameOrOrdinal& name, const SourceLocation& where);
     // The options between a resource's type and its body: memory flags, LANGUAGE,
     // CHARACTERISTICS and VERSION. Returns the resource's language.
     std::uint16_t ParseResourceOptions();

@@ -54,7 +54,8 @@ public:
         const std::string accelerators = WriteAccelerators(script);
         const std::string strings = WriteStrings(script);
         const std::string dialogs = WriteDialogs(script);
-        const std::string icons = WriteIcons(script);
+        const std::string icons = WriteFileResources(script.icons, "icon", "IconResource");
+        const std::string bitmaps = WriteFileResources(script.bitmaps, "bitmap", "BitmapResource");
         const std::string data = WriteData(script);
         out << "const win32res::ResourceTable table = {\n"
             << "    " << menus << ", " << script.menus.size() << ",\n"
@@ -62,6 +63,7 @@ public:
             << "    " << strings << ", " << script.strings.size() << ",\n"
             << "    " << dialogs << ", " << script.dialogs.size() << ",\n"
             << "    " << icons << ", " << script.icons.size() << ",\n"
+            << "    " << bitmaps << ", " << script.bitmaps.size() << ",\n"
             << "    " << data << ", " << script.data.size() << ",\n"
             << "};\n\n"
                "struct Registration {\n"
@@ -237,21 +239,26 @@ private:
         return "data";
     }
 
-    std::string WriteIcons(const ResourceScript& script) {
-        if (script.icons.empty()) {
+    // The resources that are a file's bytes: icons and bitmaps.
+    template <class Resource>
+    std::string WriteFileResources(const std::vector<Resource>& resources, const char* kind,
+                                   const char* type) {
+        if (resources.empty()) {
             return "nullptr";
         }
         std::vector<std::string> bytes;
-        for (const IconResource& icon : script.icons) {
-            bytes.push_back(WriteBytes("iconBytes", icon.bytes, icon.fileName));
+        for (const Resource& resource : resources) {
+            bytes.push_back(WriteBytes((std::string(kind) + "Bytes").c_str(), resource.bytes,
+                                       resource.fileName));
         }
-        out << "const win32res::IconResource icons[] = {\n";
-        for (std::size_t i = 0; i < script.icons.size(); ++i) {
-            out << "    {" << Name(script.icons[i].name) << ", " << bytes[i] << ", "
-                << script.icons[i].bytes.size() << "},\n";
+        const std::string array = std::string(kind) + "s";
+        out << "const win32res::" << type << " " << array << "[] = {\n";
+        for (std::size_t i = 0; i < resources.size(); ++i) {
+            out << "    {" << Name(resources[i].name) << ", " << bytes[i] << ", "
+                << resources[i].bytes.size() << "},\n";
         }
         out << "};\n\n";
-        return "icons";
+        return array;
     }
 };
 

@@ -63,12 +63,36 @@
 #define PATCOPY 0x00F00021
 #define BLACKNESS 0x00000042
 #define WHITENESS 0x00FF0062
+#define MERGECOPY 0x00C000CA
+#define MERGEPAINT 0x00BB0226
+#define NOTSRCERASE 0x001100A6
+#define SRCERASE 0x00440328
+#define PATPAINT 0x00FB0A09
+#define PATINVERT 0x005A0049
+// MaskBlt's operation: `fore` where the mask is 1, `back` where it is 0.
+#define MAKEROP4(fore, back) ((DWORD)((((back) << 8) & 0xFF000000) | (fore)))
+
+// Stretching modes of StretchBlt and StretchDIBits.
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+#define STRETCH_ANDSCANS BLACKONWHITE
+#define STRETCH_ORSCANS WHITEONBLACK
+#define STRETCH_DELETESCANS COLORONCOLOR
+#define STRETCH_HALFTONE HALFTONE
 
 // Bitmaps.
 #define BI_RGB 0L
+#define BI_RLE8 1L
+#define BI_RLE4 2L
 #define BI_BITFIELDS 3L
+#define BI_JPEG 4L
+#define BI_PNG 5L
 #define DIB_RGB_COLORS 0
 #define DIB_PAL_COLORS 1
+// CreateDIBitmap's flag for initialising the bitmap from the given bits.
+#define CBM_INIT 0x04L
 
 typedef struct tagRGBQUAD {
     BYTE rgbBlue;
@@ -107,6 +131,37 @@ typedef struct tagBITMAP {
     LPVOID bmBits;
 } BITMAP, *PBITMAP, *LPBITMAP;
 
+// What GetObjectA gives for a DIB section when the buffer has room for it.
+typedef struct tagDIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3];
+    HANDLE dshSection;
+    DWORD dsOffset;
+} DIBSECTION, *LPDIBSECTION, *PDIBSECTION;
+
+// The 14 bytes that begin a .bmp file, packed as they are stored.
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+    WORD bfType;
+    DWORD bfSize;
+    WORD bfReserved1;
+    WORD bfReserved2;
+    DWORD bfOffBits;
+} BITMAPFILEHEADER, *LPBITMAPFILEHEADER, *PBITMAPFILEHEADER;
+#pragma pack(pop)
+
+// AlphaBlend's blend: source over destination, weighed by SourceConstantAlpha and, with
+// AC_SRC_ALPHA, by each source pixel's own premultiplied alpha.
+typedef struct _BLENDFUNCTION {
+    BYTE BlendOp;
+    BYTE BlendFlags;
+    BYTE SourceConstantAlpha;
+    BYTE AlphaFormat;
+} BLENDFUNCTION, *PBLENDFUNCTION;
+#define AC_SRC_OVER 0x00
+#define AC_SRC_ALPHA 0x01
+
 // Fonts.
 #define LF_FACESIZE 32
 #define FW_DONTCARE 0
@@ -120,11 +175,16 @@ typedef struct tagBITMAP {
 #define FW_HEAVY 900
 #define ANSI_CHARSET 0
 #define DEFAULT_CHARSET 1
+#define SYMBOL_CHARSET 2
+#define OEM_CHARSET 255
 #define OUT_DEFAULT_PRECIS 0
 #define CLIP_DEFAULT_PRECIS 0
 #define DEFAULT_QUALITY 0
+#define DRAFT_QUALITY 1
+#define PROOF_QUALITY 2
 #define NONANTIALIASED_QUALITY 3
 #define ANTIALIASED_QUALITY 4
+#define CLEARTYPE_QUALITY 5
 #define DEFAULT_PITCH 0
 #define FIXED_PITCH 1
 #define VARIABLE_PITCH 2
@@ -132,6 +192,8 @@ typedef struct tagBITMAP {
 #define FF_ROMAN 0x10
 #define FF_SWISS 0x20
 #define FF_MODERN 0x30
+#define FF_SCRIPT 0x40
+#define FF_DECORATIVE 0x50
 
 typedef struct tagLOGFONTA {
     LONG lfHeight;
@@ -182,6 +244,88 @@ typedef LPTEXTMETRICA LPTEXTMETRIC;
 #define TMPF_FIXED_PITCH 0x01
 #define TMPF_VECTOR 0x02
 #define TMPF_TRUETYPE 0x04
+
+// Text alignment: the reference point of TextOutA and ExtTextOutA.
+#define TA_NOUPDATECP 0
+#define TA_UPDATECP 1
+#define TA_LEFT 0
+#define TA_RIGHT 2
+#define TA_CENTER 6
+#define TA_TOP 0
+#define TA_BOTTOM 8
+#define TA_BASELINE 24
+#define GDI_ERROR 0xFFFFFFFFL
+
+// Options of ExtTextOutA.
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+
+typedef struct _ABC {
+    int abcA;
+    UINT abcB;
+    int abcC;
+} ABC, *PABC, *LPABC;
+
+// Font enumeration.
+#define LF_FULLFACESIZE 64
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+#define NTM_ITALIC 0x00000001
+#define NTM_BOLD 0x00000020
+#define NTM_REGULAR 0x00000040
+
+typedef struct tagENUMLOGFONTEXA {
+    LOGFONTA elfLogFont;
+    BYTE elfFullName[LF_FULLFACESIZE];
+    BYTE elfStyle[LF_FACESIZE];
+    BYTE elfScript[LF_FACESIZE];
+} ENUMLOGFONTEXA, *LPENUMLOGFONTEXA;
+typedef ENUMLOGFONTEXA ENUMLOGFONTEX;
+typedef LPENUMLOGFONTEXA LPENUMLOGFONTEX;
+
+typedef struct tagNEWTEXTMETRICA {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    DWORD ntmFlags;
+    UINT ntmSizeEM;
+    UINT ntmCellHeight;
+    UINT ntmAvgWidth;
+} NEWTEXTMETRICA, *LPNEWTEXTMETRICA;
+typedef NEWTEXTMETRICA NEWTEXTMETRIC;
+
+typedef struct tagFONTSIGNATURE {
+    DWORD fsUsb[4];
+    DWORD fsCsb[2];
+} FONTSIGNATURE;
+
+typedef struct tagNEWTEXTMETRICEXA {
+    NEWTEXTMETRICA ntmTm;
+    FONTSIGNATURE ntmFontSig;
+} NEWTEXTMETRICEXA;
+typedef NEWTEXTMETRICEXA NEWTEXTMETRICEX;
+
+// Called with an ENUMLOGFONTEXA and a NEWTEXTMETRICEXA for each face; returning 0 stops.
+typedef int(CALLBACK* FONTENUMPROCA)(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM);
+#define FONTENUMPROC FONTENUMPROCA
 
 typedef struct tagLOGPEN {
     UINT lopnStyle;
@@ -304,6 +448,28 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF colour);
 HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
                                 HANDLE section, DWORD offset);
 HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+// Device-dependent bitmaps: 1 (monochrome), 24 or 32 bits, rows of whole 16-bit words, top row
+// first.
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                            const void* bits);
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bitmap);
+LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+LONG WINAPI SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
+BOOL WINAPI GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE dimension);
+BOOL WINAPI SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
+// Device-independent bits at 1, 4, 8, 16, 24 or 32 bits a pixel.
+HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                              const BITMAPINFO* info, UINT usage);
+int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info,
+                     UINT usage);
+int WINAPI SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX,
+                             int sourceY, UINT start, UINT lines, const void* bits,
+                             const BITMAPINFO* info, UINT usage);
+int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int sourceY,
+                         int sourceWidth, int sourceHeight, const void* bits,
+                         const BITMAPINFO* info, UINT usage, DWORD rop);
 
 // Fonts and text.
 HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation, int weight,
@@ -322,6 +488,25 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 // The face name of the installed font that draws the selected font.
 int WINAPI GetTextFaceA(HDC dc, int capacity, LPSTR name);
 #define GetTextFace GetTextFaceA
+UINT WINAPI SetTextAlign(HDC dc, UINT align);
+UINT WINAPI GetTextAlign(HDC dc);
+int WINAPI SetTextCharacterExtra(HDC dc, int extra);
+int WINAPI GetTextCharacterExtra(HDC dc);
+BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                        UINT length, const INT* advances);
+#define ExtTextOut ExtTextOutA
+BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit,
+                                  LPINT extents, LPSIZE size);
+#define GetTextExtentExPoint GetTextExtentExPointA
+BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths);
+#define GetCharWidth32 GetCharWidth32A
+BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths);
+#define GetCharABCWidths GetCharABCWidthsA
+// Every installed family (an empty lfFaceName) or every style of the one named, in the ANSI
+// character set; the result is the callback's last answer.
+int WINAPI EnumFontFamiliesExA(HDC dc, LPLOGFONTA filter, FONTENUMPROCA callback, LPARAM data,
+                               DWORD flags);
+#define EnumFontFamiliesEx EnumFontFamiliesExA
 
 // Regions. The calls that answer a region's shape give one of these.
 #define ERROR 0
@@ -383,6 +568,19 @@ BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                    int sourceY, DWORD rop);
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+int WINAPI SetStretchBltMode(HDC dc, int mode);
+int WINAPI GetStretchBltMode(HDC dc);
+BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC source,
+                       int sourceX, int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL WINAPI MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                    int sourceY, HBITMAP mask, int maskX, int maskY, DWORD rop);
+// The calls of msimg32.
+BOOL WINAPI TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source,
+                           int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                           UINT transparent);
+BOOL WINAPI AlphaBlend(HDC destination, int x, int y, int width, int height, HDC source,
+                       int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                       BLENDFUNCTION blend);
 BOOL WINAPI GdiFlush(void);
 
 #ifdef __cplusplus

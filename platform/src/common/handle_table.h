@@ -1,15 +1,17 @@
 // The table behind every kind of handle the layer gives out: windows, GDI objects, menus and
 // accelerator tables each keep their objects in one of these. A handle names a slot and carries
-// the slot's generation and the table's kind tag,
+// the slot's generation and the table's kind tag, all in the low 31 bits, because Win32 programs
+// keep handles in DWORDs and LONGs and extend them back:
 //
-//     bits 32-63 generation | bits 8-31 slot index | bits 0-7 kind
+//     bit 31 clear | bits 20-30 generation | bits 4-19 slot index | bits 0-3 kind
 //
-// so that a null handle, a made-up value, a handle of another kind or one whose object is gone
-// is refused by a few compares instead of reaching freed or foreign memory. Generations start at
-// 1, so no value below 2^32 (null and every small integer among them) names an object. Freeing
-// a slot moves its generation on, which makes every handle given out for it before stale; a slot
-// whose generations are used up is retired rather than let an old handle name a new object.
-// Freed slots are reused last freed first.
+// With bit 31 clear, a handle zero-extended from a DWORD and one sign-extended from a LONG are
+// the very value given out, so the rest of the layer may compare handles as values. A null
+// handle, a made-up value, a handle of another kind or one whose object is gone is refused by a
+// few compares instead of reaching freed or foreign memory. Generations run from 1 to 2047 and
+// wrap back to 1, so no value below 2^20 (null and every small integer among them) names an
+// object. Freeing a slot moves its generation on, which makes every handle given out for it
+// before stale until the generation comes round again. Freed slots are reused last freed first.
 //
 // The table is not synchronised and keeps no state beside its slots. A table shared by threads
 // is guarded by its owner's lock around every call and holds shared pointers, so that an object
@@ -27,28 +29,29 @@
 namespace win32::internal {
 
 // Each table's tag, one for each kind of handle, so that a handle of one kind is never taken
-// for another.
+// for another. Tags are 1 to 12: 13 to 15 stay unused, so that the special values -1, -2 and -3
+// (HWND_TOPMOST and its kin) never name an object whatever their other bits say.
 enum class HandleKind : std::uint8_t {
-    AcceleratorTable = 'A',
-    GdiObject = 'G',
-    Menu = 'M',
-    Window = 'W',
+    AcceleratorTable = 1,
+    GdiObject = 2,
+    Menu = 3,
+    Window = 4,
 };
 
 // Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the
 // owning pointer a slot keeps (std::unique_ptr or std::shared_ptr); kind the tag its handles
-// carry; generationBits how far a slot's generation counts before the slot is retired.
-template <class Handle, class Holder, HandleKind kind, unsigned generationBits = 32>
+// carry.
+template <class Handle, class Holder, HandleKind kind>
 class HandleTable {
-    static_assert(sizeof(std::uintptr_t) == 8, "a handle holds a kind, a generation and a slot");
-    static_assert(generationBits >= 1 && generationBits <= 32);
-
-    static constexpr int indexShift = 8;
-    static constexpr int generationShift = 32;
-    static constexpr std::uintptr_t indexMask = (std::uintptr_t{1} << 24) - 1;
-    static constexpr std::uint8_t kindBits = static_cast<std::uint8_t>(kind);
-    static constexpr std::uint32_t lastGeneration =
-        static_cast<std::uint32_t>((std::uint64_t{1} << generationBits) - 1);
+    static constexpr int indexShift = 4;
+    static constexpr int generationShift = 20;
+    static constexpr std::uint32_t indexMask = (1u << (generationShift - indexShift)) - 1;
+    static constexpr std::uint32_t kindBits = static_cast<std::uint32_t>(kind);
+    static constexpr std::uint32_t lastGeneration = (1u << (31 - generationShift)) - 1;
+    // The bits that must read as the kind tag: the tag and every bit outside slot and generation.
+    static constexpr std::uintptr_t tagMask = ~(std::uintptr_t{lastGeneration} << generationShift |
+                                                std::uintptr_t{indexMask} << indexShift);
+    static_assert(kindBits >= 1 && kindBits <= 12);
 
 public:
     using Object = typename Holder::element_type;
@@ -130,18 +133,17 @@ private:
 
     static Handle Encode(std::size_t index, std::uint32_t generation) {
         return reinterpret_cast<Handle>(std::uintptr_t{generation} << generationShift |
-                                        index << indexShift | kindBits);
+                                        std::uintptr_t{index} << indexShift | kindBits);
     }
 
     const Slot* LiveSlot(Handle handle) const {
         const std::uintptr_t value = Value(handle);
         const std::size_t index = SlotIndex(handle);
-        if (static_cast<std::uint8_t>(value) != kindBits || index >= slots.size()) {
+        if ((value & tagMask) != kindBits || index >= slots.size()) {
             return nullptr;
         }
         const Slot& slot = slots[index];
-        if (slot.generation != static_cast<std::uint32_t>(value >> generationShift) ||
-            slot.object == nullptr) {
+        if (slot.generation != value >> generationShift || slot.object == nullptr) {
             return nullptr;
         }
         return &slot;
@@ -152,12 +154,9 @@ private:
         Holder object = std::move(slot.object);
         slot.object = nullptr;
         --live;
-        // At its last generation the slot is retired: given out again, it would let its first
-        // handles name the new object.
-        if (slot.generation < lastGeneration) {
-            ++slot.generation;
-            freeSlots.push_back(index);
-        }
+        // Past the last generation comes 1 again: 0 would make a handle a small integer.
+        slot.generation = slot.generation < lastGeneration ? slot.generation + 1 : 1;
+        freeSlots.push_back(index);
         return object;
     }
 

@@ -65,12 +65,29 @@ BITMAP Bitmap::Description() const {
     description.bmType = 0;
     description.bmWidth = width;
     description.bmHeight = height;
-    // A monochrome bitmap reports its rows as packed bits in whole 16-bit words.
+    // A DIB section's rows are its memory's; a device-dependent bitmap reports its rows as
+    // packed bits in whole 16-bit words.
     description.bmWidthBytes =
-        bitsPerPixel == 1 ? (width + 15) / 16 * 2 : static_cast<LONG>(stride);
+        dibSection
+            ? static_cast<LONG>(stride)
+            : static_cast<LONG>((static_cast<std::int64_t>(width) * bitsPerPixel + 15) / 16 * 2);
     description.bmPlanes = 1;
     description.bmBitsPixel = static_cast<WORD>(bitsPerPixel);
     description.bmBits = dibSection ? storage.get() : nullptr;
+    return description;
+}
+
+DIBSECTION Bitmap::DibSectionDescription() const {
+    DIBSECTION description{};
+    description.dsBm = Description();
+    BITMAPINFOHEADER& header = description.dsBmih;
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = width;
+    header.biHeight = layout == Layout::TopDown ? -height : height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bitsPerPixel);
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(stride * height);
     return description;
 }
 

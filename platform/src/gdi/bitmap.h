@@ -32,12 +32,16 @@ public:
 
     raster::PixelTarget Target() const;
     BITMAP Description() const;
+    // For a DIB section: its description with the header it was made from.
+    DIBSECTION DibSectionDescription() const;
     void* Bits() const { return storage.get(); }
     bool IsDibSection() const { return dibSection; }
     int BitsPerPixel() const { return bitsPerPixel; }
 
     // The memory device context this bitmap is selected into, if any.
     const DeviceContext* selectedInto = nullptr;
+    // The size in 0.1 mm units a program gave it with SetBitmapDimensionEx.
+    SIZE dimension{0, 0};
 
 private:
     Bitmap(int pixelWidth, int pixelHeight, int bits, Layout rowLayout, bool isDib,

@@ -12,7 +12,8 @@ namespace {
 constexpr int pixelsPerInch = 96;
 constexpr int bitsPerPixel = 32;
 // What GDI can do with bitmaps on these contexts.
-constexpr int rasterCapabilities = RC_BITBLT | RC_BITMAP64;
+constexpr int rasterCapabilities =
+    RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
 // Square pixels: the relative width, height and diagonal of one.
 constexpr int pixelAspect = 36;
 constexpr int pixelAspectDiagonal = 51;

@@ -49,7 +49,8 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.mapMode, context.windowOrigin, context.viewportOrigin, context.clipRegion});
+        context.textAlign, context.characterExtra, context.mapMode, context.windowOrigin,
+        context.viewportOrigin, context.clipRegion, context.stretchMode});
     return static_cast<int>(context.savedStates.size());
 }
 
@@ -70,9 +71,12 @@ void RestoreState(DeviceContext& context, int depth) {
     context.backgroundColour = state.backgroundColour;
     context.backgroundMode = state.backgroundMode;
     context.position = state.position;
+    context.textAlign = state.textAlign;
+    context.characterExtra = state.characterExtra;
     context.mapMode = state.mapMode;
     context.windowOrigin = state.windowOrigin;
     context.viewportOrigin = state.viewportOrigin;
+    context.stretchMode = state.stretchMode;
     context.clipRegion = state.clipRegion;
     context.UpdateClip();
     for (auto dropped = context.savedStates.begin() + (depth - 1);
@@ -109,10 +113,7 @@ void DeviceContext::UpdateClip() {
     clipBoxes = visible->Rectangles();
 }
 
-bool DeviceContext::MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
-    if (!clipped) {
-        return true;
-    }
+bool DeviceContext::InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const {
     for (const raster::Extent& box : clipBoxes) {
         if (pixelX >= box.left && pixelX < box.right && pixelY >= box.top && pixelY < box.bottom) {
             return true;
@@ -136,6 +137,7 @@ raster::PixelTarget DeviceContext::SurfacePixels() const {
 }
 
 HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
+    NoteObjectChange();
     GdiObject* object = Objects().Find(handle);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);

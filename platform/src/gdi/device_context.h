@@ -59,6 +59,9 @@ public:
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
+    int stretchMode = BLACKONWHITE;
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    int characterExtra = 0;
 
     // MM_TEXT: logical and device units are the same size, so the mapping is the translation
     // from the window origin to the viewport origin.
@@ -79,8 +82,11 @@ public:
     bool clipped = false;
     // Works the clip boxes out again; every change of either region calls it.
     void UpdateClip();
-    // Whether a pixel may be drawn, for the calls that write single pixels.
-    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const;
+    // Whether a pixel may be drawn, for the calls that write single pixels. Inline for the
+    // unclipped context, the common case of thousands of pixels a frame.
+    bool MayDraw(std::int64_t pixelX, std::int64_t pixelY) const {
+        return !clipped || InClipBoxes(pixelX, pixelY);
+    }
 
     // The states SaveDC kept, the most recent last.
     struct SavedState;
@@ -101,6 +107,7 @@ public:
     }
 
 private:
+    bool InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const;
     raster::PixelTarget SurfacePixels() const;
 };
 
@@ -115,10 +122,13 @@ struct DeviceContext::SavedState {
     COLORREF backgroundColour;
     int backgroundMode;
     POINT position;
+    UINT textAlign;
+    int characterExtra;
     int mapMode;
     POINT windowOrigin;
     POINT viewportOrigin;
     std::optional<Region> clipRegion;
+    int stretchMode;
 };
 
 // Draws once for each box of the context's clip, in the pixels' coordinates; once, with a box

@@ -1,5 +1,5 @@
-// DrawTextA: lines, mnemonic prefixes, tabs and word breaks laid out in a rectangle, aligned,
-// clipped to it and drawn, or only measured.
+// DrawTextA: lines, mnemonic prefixes, tabs, word breaks and ellipses laid out in a rectangle,
+// aligned, clipped to it and drawn, or only measured.
 #include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
@@ -17,6 +17,7 @@ using raster::Extent;
 namespace {
 
 constexpr int tabStopCharacters = 8;
+constexpr std::string_view ellipsis = "...";
 
 struct Line {
     std::string text;
@@ -26,6 +27,7 @@ struct Line {
 struct Layout {
     bool expandTabs = false;
     std::int64_t tabWidth = 1;
+    int extra = 0; // the context's extra space after each character
 };
 
 // "&x" shows x underlined, "&&" shows one "&"; a lone "&" at the end shows nothing.
@@ -52,7 +54,7 @@ std::int64_t AdvanceOver(FontFace& face, const Layout& layout, std::int64_t pen,
     if (character == '\t' && layout.expandTabs) {
         return (pen / layout.tabWidth + 1) * layout.tabWidth;
     }
-    return pen + face.Advance(static_cast<unsigned char>(character));
+    return pen + face.Advance(static_cast<unsigned char>(character)) + layout.extra;
 }
 
 std::int64_t LineWidth(FontFace& face, const Layout& layout, std::string_view text) {
@@ -123,6 +125,45 @@ void AppendWrapped(FontFace& face, const Layout& layout, const Line& line, std::
     }
 }
 
+// Cuts a line that is wider than `width` and marks the cut with an ellipsis: at the end, or for
+// a path in the middle, keeping what follows the last backslash. A path whose last part alone is
+// too wide keeps the start of that part, cut at its end.
+void FitWithEllipsis(FontFace& face, const Layout& layout, Line& line, std::int64_t width,
+                     bool path) {
+    const std::string& text = line.text;
+    if (LineWidth(face, layout, text) <= width) {
+        return;
+    }
+    const std::size_t slash = path ? text.rfind('\\') : std::string::npos;
+    const std::size_t tailStart = slash == std::string::npos ? text.size() : slash;
+    const std::string tail = text.substr(tailStart);
+    const std::int64_t markWidth = LineWidth(face, layout, std::string(ellipsis) + tail);
+    std::size_t head = 0;
+    std::int64_t pen = 0;
+    while (head < tailStart) {
+        const std::int64_t next = AdvanceOver(face, layout, pen, text[head]);
+        if (next + markWidth > width) {
+            break;
+        }
+        pen = next;
+        ++head;
+    }
+    if (head == 0 && tailStart < text.size() && markWidth > width) {
+        line = Line{std::string(ellipsis) + tail, -1};
+        FitWithEllipsis(face, layout, line, width, false);
+        return;
+    }
+    std::ptrdiff_t underlined = -1;
+    const auto kept = static_cast<std::ptrdiff_t>(head);
+    if (line.underlined >= 0 && line.underlined < kept) {
+        underlined = line.underlined;
+    } else if (line.underlined >= static_cast<std::ptrdiff_t>(tailStart)) {
+        underlined = line.underlined - static_cast<std::ptrdiff_t>(tailStart) + kept +
+                     static_cast<std::ptrdiff_t>(ellipsis.size());
+    }
+    line = Line{text.substr(0, head) + std::string(ellipsis) + tail, underlined};
+}
+
 std::vector<Line> LayOut(FontFace& face, const Layout& layout, std::string_view text, UINT format,
                          std::int64_t width) {
     std::vector<std::string_view> sourceLines;
@@ -139,6 +180,11 @@ std::vector<Line> LayOut(FontFace& face, const Layout& layout, std::string_view 
             AppendWrapped(face, layout, line, width, lines);
         } else {
             lines.push_back(std::move(line));
+        }
+    }
+    if ((format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0) {
+        for (Line& line : lines) {
+            FitWithEllipsis(face, layout, line, width, (format & DT_PATH_ELLIPSIS) != 0);
         }
     }
     return lines;
@@ -167,6 +213,7 @@ void DrawLaidLine(const DeviceContext& context, FontFace& face, const Layout& la
         placement.top = top;
         placement.clip = clip;
         placement.fillBackground = false;
+        placement.spacing.extra = layout.extra;
         const auto pieceStart = static_cast<std::ptrdiff_t>(start);
         if (line.underlined >= pieceStart && line.underlined < static_cast<std::ptrdiff_t>(i)) {
             placement.underlined = line.underlined - pieceStart;
@@ -212,6 +259,7 @@ int WINAPI DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) 
     Layout layout;
     layout.expandTabs = (format & DT_EXPANDTABS) != 0;
     layout.tabWidth = std::max<std::int64_t>(1, tabStopCharacters * face->Metrics().averageWidth);
+    layout.extra = context->characterExtra;
     const Extent box{rect->left, rect->top, rect->right, rect->bottom};
     const std::vector<Line> lines = LayOut(*face, layout, view, format, box.right - box.left);
     const std::int64_t lineHeight = face->Height();

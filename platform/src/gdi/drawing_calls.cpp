@@ -25,6 +25,35 @@ const Brush* BrushFor(HBRUSH handle) {
     return Resolve<Brush>(handle);
 }
 
+// The memory context SetPixelV last found, with the count of object changes at the time; the
+// count starts unmatched, so the first call always looks its handle up.
+struct LastPixelContext {
+    HDC handle = nullptr;
+    DeviceContext* context = nullptr;
+    std::uint64_t changes = ~std::uint64_t{0};
+};
+thread_local LastPixelContext lastPixelContext;
+
+// SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
+// context remembered when it is a memory context.
+[[gnu::noinline]] BOOL SetPixelVLookingUp(HDC dc, int x, int y, COLORREF colour) try {
+    const std::uint64_t changes = objectChanges.load(std::memory_order_relaxed);
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    if (context->target == DeviceContext::Target::Memory) {
+        lastPixelContext = LastPixelContext{dc, context, changes};
+    }
+    const std::int64_t pixelX = context->PixelX(x);
+    const std::int64_t pixelY = context->PixelY(y);
+    if (context->MayDraw(pixelX, pixelY)) {
+        raster::PutPixel(context->Pixels(), pixelX, pixelY, RgbFromColorRef(colour));
+    }
+    return TRUE;
+}
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
+
 raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
     raster::LinePattern pattern;
     if (pen.logPen.lopnStyle == PS_DASH) {
@@ -133,19 +162,21 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) try {
-    DeviceContext* context = Resolve<DeviceContext>(dc);
-    if (context == nullptr) {
-        return FALSE;
+BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
+    // Thousands of calls a frame go to one memory context: while no GDI object has been deleted,
+    // released or selected since, the last one this thread drew into is known by its handle.
+    // Origins are read from the context on every call, as on the full path; a clipped context
+    // takes the full path.
+    const LastPixelContext& last = lastPixelContext;
+    if (dc == last.handle && objectChanges.load(std::memory_order_relaxed) == last.changes &&
+        !last.context->clipped) [[likely]] {
+        const DeviceContext& context = *last.context;
+        raster::PutPixel(context.bitmapPixels, context.PixelX(x), context.PixelY(y),
+                         RgbFromColorRef(colour));
+        return TRUE;
     }
-    const std::int64_t pixelX = context->PixelX(x);
-    const std::int64_t pixelY = context->PixelY(y);
-    if (context->MayDraw(pixelX, pixelY)) {
-        raster::PutPixel(context->Pixels(), pixelX, pixelY, RgbFromColorRef(colour));
-    }
-    return TRUE;
+    return SetPixelVLookingUp(dc, x, y, colour);
 }
-WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);

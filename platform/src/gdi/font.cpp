@@ -7,8 +7,9 @@ namespace win32::gdi {
 FontFace* Font::Realize() {
     if (face == nullptr) {
         if (const std::optional<FontMatch> match = MatchFont(logFont)) {
-            face = FontFace::Open(
-                *match, FontFace::Request{logFont.lfHeight, logFont.lfWidth, logFont.lfQuality});
+            face =
+                FontFace::Open(*match, FontFace::Request{logFont.lfHeight, logFont.lfWidth,
+                                                         logFont.lfQuality, logFont.lfEscapement});
         }
         if (face == nullptr) {
             SetLastError(ERROR_FILE_NOT_FOUND);

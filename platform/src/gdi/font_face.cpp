@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 
 namespace win32::gdi {
 
@@ -29,7 +31,8 @@ namespace {
 constexpr LONG defaultCellHeight = 16;
 // Larger requests are drawn at this em size: a glyph of it is already megabytes.
 constexpr double maximumEmPixels = 2048.0;
-constexpr BYTE clearTypeQuality = 5;
+constexpr long fullTurn = 3600;
+constexpr long quarterTurn = 900;
 
 int renderedGlyphs = 0;
 
@@ -55,7 +58,7 @@ bool WantsAntialias(const FontMatch& match, BYTE quality) {
     if (quality == NONANTIALIASED_QUALITY) {
         return false;
     }
-    if (quality == ANTIALIASED_QUALITY || quality == clearTypeQuality) {
+    if (quality == ANTIALIASED_QUALITY || quality == CLEARTYPE_QUALITY) {
         return true;
     }
     return match.antialias;
@@ -159,6 +162,9 @@ bool SetSize(FT_Face face, const FontFace::Request& request, FaceMetrics& metric
     metrics.externalLeading = std::max(0, Round((face->height - designCell) * scale));
     metrics.averageWidth = designAverage > 0 ? Round(designAverage * scaleX) : 0;
     metrics.maximumWidth = Round(face->max_advance_width * scaleX);
+    metrics.unitsPerEm = static_cast<int>(unitsPerEm);
+    metrics.designCellHeight = static_cast<int>(designCell);
+    metrics.designAverageWidth = static_cast<int>(designAverage);
     metrics.underlineThickness = std::max(1, Round(face->underline_thickness * scale));
     metrics.underlineOffset =
         std::max(1, Round(-face->underline_position * scale) - metrics.underlineThickness / 2);
@@ -172,10 +178,15 @@ bool SetSize(FT_Face face, const FontFace::Request& request, FaceMetrics& metric
     return true;
 }
 
+long NormalAngle(long escapement) {
+    return ((escapement % fullTurn) + fullTurn) % fullTurn;
+}
+
 std::string CacheKey(const FontMatch& match, const FontFace::Request& request, bool antialias) {
     return match.file + '\n' + std::to_string(match.faceIndex) + '\n' +
            std::to_string(request.height) + '\n' + std::to_string(request.width) + '\n' +
-           (antialias ? 'a' : 'm') + (match.embolden ? 'b' : '-') + (match.oblique ? 'i' : '-') +
+           std::to_string(NormalAngle(request.escapement)) + '\n' + (antialias ? 'a' : 'm') +
+           (match.embolden ? 'b' : '-') + (match.oblique ? 'i' : '-') +
            (match.hinting ? (match.lightHinting ? 'l' : 'h') : 'n') + (match.autohint ? 'x' : '-');
 }
 
@@ -186,6 +197,21 @@ void ResetGlyphCount() {
 const internal::ResetHook resetHook{internal::ResetStage::Gdi, &ResetGlyphCount};
 
 } // namespace
+
+Baseline::Baseline(long escapement) {
+    const long angle = NormalAngle(escapement);
+    // Right angles exactly, so that text at 90 degrees stays on whole pixels.
+    if (angle % quarterTurn == 0) {
+        static constexpr double cosines[4] = {1.0, 0.0, -1.0, 0.0};
+        static constexpr double sines[4] = {0.0, 1.0, 0.0, -1.0};
+        cosine = cosines[angle / quarterTurn];
+        sine = sines[angle / quarterTurn];
+        return;
+    }
+    const double radians = static_cast<double>(angle) * std::numbers::pi / (fullTurn / 2);
+    cosine = std::cos(radians);
+    sine = std::sin(radians);
+}
 
 std::shared_ptr<FontFace> FontFace::Open(const FontMatch& match, const Request& request) {
     const bool antialias = WantsAntialias(match, request.quality);
@@ -212,6 +238,7 @@ std::shared_ptr<FontFace> FontFace::Open(const FontMatch& match, const Request& 
     std::shared_ptr<FontFace> face(new FontFace(std::move(handle), match, key));
     face->metrics = metrics;
     face->antialias = antialias;
+    face->direction = Baseline(request.escapement);
     face->loadFlags = LoadFlagsFor(match, antialias);
     face->metrics.fixedPitch = FT_IS_FIXED_WIDTH(face->face->ft);
     if (face->metrics.averageWidth == 0) {
@@ -241,12 +268,11 @@ const Glyph& FontFace::GlyphFor(unsigned char character) {
     return *cached;
 }
 
-void FontFace::Render(unsigned char character, Glyph& glyph) {
-    ++renderedGlyphs;
+bool FontFace::Load(unsigned char character) {
     FT_Face ft = face->ft;
     const FT_UInt index = FT_Get_Char_Index(ft, UnicodeFromAnsi(character));
     if (FT_Load_Glyph(ft, index, loadFlags) != 0 && FT_Load_Glyph(ft, 0, loadFlags) != 0) {
-        return;
+        return false;
     }
     if (embolden) {
         FT_GlyphSlot_Embolden(ft->glyph);
@@ -254,12 +280,50 @@ void FontFace::Render(unsigned char character, Glyph& glyph) {
     if (oblique) {
         FT_GlyphSlot_Oblique(ft->glyph);
     }
-    if (FT_Render_Glyph(ft->glyph, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
-        CopyBitmap(ft->glyph->bitmap, glyph);
-        glyph.left = ft->glyph->bitmap_left;
-        glyph.top = ft->glyph->bitmap_top;
+    return true;
+}
+
+void FontFace::Measure(unsigned char character, GlyphMeasure& measure) {
+    if (!Load(character)) {
+        return;
     }
-    glyph.advance = static_cast<int>((ft->glyph->advance.x + 32) >> 6);
+    const FT_GlyphSlot slot = face->ft->glyph;
+    measure.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // The pixels an outline touches, as the renderer covers them.
+        if (slot->outline.n_points > 0) {
+            FT_BBox box{};
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            measure.blackLeft = static_cast<int>(box.xMin >> 6);
+            measure.blackWidth = static_cast<int>((box.xMax + 63) >> 6) - measure.blackLeft;
+        }
+    } else {
+        measure.blackLeft = slot->bitmap_left;
+        measure.blackWidth = static_cast<int>(slot->bitmap.width);
+    }
+}
+
+void FontFace::Render(unsigned char character, Glyph& glyph) {
+    ++renderedGlyphs;
+    if (!Load(character)) {
+        return;
+    }
+    const FT_GlyphSlot slot = face->ft->glyph;
+    // A rotated face turns each outline about its pen position once it has been hinted and
+    // synthesised as if upright; bitmap strikes cannot turn and stay upright.
+    if (direction.Rotated() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        constexpr double oneInFixed = 65536.0;
+        const FT_Matrix rotation{static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed)),
+                                 static_cast<FT_Fixed>(std::lround(-direction.sine * oneInFixed)),
+                                 static_cast<FT_Fixed>(std::lround(direction.sine * oneInFixed)),
+                                 static_cast<FT_Fixed>(std::lround(direction.cosine * oneInFixed))};
+        FT_Outline_Transform(&slot->outline, &rotation);
+    }
+    if (FT_Render_Glyph(slot, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+        CopyBitmap(slot->bitmap, glyph);
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+    }
 }
 
 int RenderedGlyphCount() {

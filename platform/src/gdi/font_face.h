@@ -17,14 +17,21 @@
 namespace win32::gdi {
 
 // A rendered character: grey-scale coverage, placed relative to the pen position on the
-// baseline (`left` to the right, `top` upwards), and the distance to the next character.
+// baseline (`left` to the right, `top` upwards).
 struct Glyph {
     std::vector<std::uint8_t> coverage;
     int width = 0;
     int height = 0;
     int left = 0;
     int top = 0;
+};
+
+// How a character measures without being rendered: the distance to the next character along
+// the baseline, and the horizontal extent of its ink (its black box) when upright.
+struct GlyphMeasure {
     int advance = 0;
+    int blackLeft = 0;
+    int blackWidth = 0;
 };
 
 // Pixel metrics; positions of lines are measured from the baseline, downwards positive.
@@ -41,6 +48,19 @@ struct FaceMetrics {
     int strikeoutThickness = 1;
     bool fixedPitch = false;
     bool scalable = true;
+    // The design of a scalable face, in font units.
+    int unitsPerEm = 0;
+    int designCellHeight = 0;
+    int designAverageWidth = 0;
+};
+
+// The direction of a face's baseline: `escapement` tenths of a degree counter-clockwise from the
+// x axis, as a unit vector on screen (y downwards).
+struct Baseline {
+    explicit Baseline(long escapement = 0);
+    bool Rotated() const { return cosine != 1.0; }
+    double cosine = 1.0;
+    double sine = 0.0;
 };
 
 class FontFace {
@@ -50,6 +70,7 @@ public:
         LONG height = 0;
         LONG width = 0;
         BYTE quality = DEFAULT_QUALITY;
+        LONG escapement = 0;
     };
 
     // The shared face for the match at the requested size; null when FreeType cannot open it.
@@ -61,26 +82,42 @@ public:
     const FaceMetrics& Metrics() const { return metrics; }
     const std::string& Family() const { return family; }
     int Height() const { return metrics.ascent + metrics.descent; }
+    const Baseline& Direction() const { return direction; }
 
     // The glyph of an ANSI (Windows-1252) character, rendered on first use.
     const Glyph& GlyphFor(unsigned char character);
-    int Advance(unsigned char character) { return GlyphFor(character).advance; }
+    // The measure of a character, taken from its outline on first use.
+    const GlyphMeasure& MeasureOf(unsigned char character) {
+        if (!measured[character]) {
+            Measure(character, measures[character]);
+            measured[character] = true;
+        }
+        return measures[character];
+    }
+    int Advance(unsigned char character) { return MeasureOf(character).advance; }
 
     struct Handle;
 
 private:
     FontFace(std::unique_ptr<Handle> opened, const FontMatch& match, std::string cacheKey);
+    // Loads the character into the face's glyph slot, hinted and with any synthesised weight
+    // or slant; false when not even the face's missing-character glyph loads.
+    bool Load(unsigned char character);
+    void Measure(unsigned char character, GlyphMeasure& measure);
     void Render(unsigned char character, Glyph& glyph);
 
     std::unique_ptr<Handle> face;
     std::string key;
     std::string family;
     FaceMetrics metrics;
+    Baseline direction;
     bool antialias = true;
     bool embolden = false;
     bool oblique = false;
     std::int32_t loadFlags = 0;
     std::array<std::unique_ptr<Glyph>, 256> glyphs;
+    std::array<GlyphMeasure, 256> measures{};
+    std::array<bool, 256> measured{};
 };
 
 // Glyphs rendered since the layer was reset, for tests of the cache.

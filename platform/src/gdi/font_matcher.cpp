@@ -2,9 +2,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <errno.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -153,6 +155,36 @@ std::optional<FontMatch> Lookup(const LOGFONTA& font) {
     return found;
 }
 
+std::string StringOf(FcPattern* pattern, const char* object) {
+    FcChar8* value = nullptr;
+    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch
+               ? std::string(reinterpret_cast<const char*>(value))
+               : std::string();
+}
+
+int IntegerOf(FcPattern* pattern, const char* object, int fallback) {
+    int value = fallback;
+    FcPatternGetInteger(pattern, object, 0, &value);
+    return value;
+}
+
+InstalledFace FaceOf(FcPattern* pattern) {
+    InstalledFace face;
+    face.match.file = StringOf(pattern, FC_FILE);
+    face.match.faceIndex = IntegerOf(pattern, FC_INDEX, 0);
+    face.match.family = StringOf(pattern, FC_FAMILY);
+    face.style = StringOf(pattern, FC_STYLE);
+    face.fullName = StringOf(pattern, FC_FULLNAME);
+    if (face.fullName.empty()) {
+        face.fullName = face.match.family + ' ' + face.style;
+    }
+    face.weight = FcWeightToOpenType(IntegerOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR));
+    face.italic = IntegerOf(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
+    face.fixedPitch = IntegerOf(pattern, FC_SPACING, FC_PROPORTIONAL) == FC_MONO;
+    face.outline = BoolOf(pattern, FC_OUTLINE, true);
+    return face;
+}
+
 } // namespace
 
 void ShareCurrentFontConfiguration() {
@@ -161,6 +193,42 @@ void ShareCurrentFontConfiguration() {
 
 bool FontsInstalled() {
     return HoldsFonts(Configuration());
+}
+
+std::vector<InstalledFace> ListFaces(std::string_view family) {
+    std::vector<InstalledFace> faces;
+    FcConfig* configuration = Configuration();
+    // Owned, so that a failed allocation on the way frees what fontconfig made.
+    const PatternOwner pattern(FcPatternCreate(), &FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_WEIGHT, FC_SLANT,
+                         FC_SPACING, FC_OUTLINE, static_cast<char*>(nullptr)),
+        &FcObjectSetDestroy);
+    if (configuration == nullptr || pattern == nullptr || objects == nullptr) {
+        return faces;
+    }
+    const std::string name(family);
+    if (!name.empty()) {
+        FcPatternAddString(pattern.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(name.c_str()));
+    }
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
+        FcFontList(configuration, pattern.get(), objects.get()), &FcFontSetDestroy);
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+        InstalledFace face = FaceOf(set->fonts[i]);
+        if (!face.match.file.empty() && !face.match.family.empty()) {
+            faces.push_back(std::move(face));
+        }
+    }
+    // The regular face of a family first, then the others by how far they are from it.
+    const auto order = [](const InstalledFace& face) {
+        return std::make_tuple(std::cref(face.match.family), std::abs(face.weight - FW_NORMAL),
+                               face.weight, face.italic, std::cref(face.style),
+                               std::cref(face.match.file));
+    };
+    std::sort(faces.begin(), faces.end(),
+              [&](const InstalledFace& a, const InstalledFace& b) { return order(a) < order(b); });
+    return faces;
 }
 
 std::optional<FontMatch> MatchFont(const LOGFONTA& font) {

@@ -8,6 +8,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace win32::gdi {
 
@@ -33,6 +35,21 @@ bool FontsInstalled();
 
 // Empty when fontconfig knows no font at all.
 std::optional<FontMatch> MatchFont(const LOGFONTA& font);
+
+// One installed face as fontconfig lists it.
+struct InstalledFace {
+    FontMatch match;
+    std::string style;
+    std::string fullName;
+    int weight = FW_NORMAL;
+    bool italic = false;
+    bool fixedPitch = false;
+    bool outline = true;
+};
+
+// The installed faces of `family` (every family's when empty), sorted by family, each family's
+// regular face first.
+std::vector<InstalledFace> ListFaces(std::string_view family);
 
 } // namespace win32::gdi
 

@@ -26,6 +26,7 @@ bool ObjectTable::IsStock(HGDIOBJ handle) const {
 }
 
 void ObjectTable::Erase(HGDIOBJ handle) {
+    NoteObjectChange();
     // A handle that names no object is refused by Remove whatever slot it seems to name.
     if (Handles::SlotIndex(handle) >= stockCount) {
         handles.Remove(handle);

@@ -9,9 +9,18 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace win32::gdi {
+
+// Counts every deletion, release and selection of a GDI object (and every reset), so that a
+// lookup remembered across calls can tell that it may no longer hold.
+inline std::atomic<std::uint64_t> objectChanges{0};
+inline void NoteObjectChange() {
+    objectChanges.fetch_add(1, std::memory_order_relaxed);
+}
 
 class ObjectTable {
 public:
@@ -29,7 +38,10 @@ public:
     // Destroys the object and makes its handle stale. Stock objects stay.
     void Erase(HGDIOBJ handle);
     // Destroys every ordinary object; their handles become stale.
-    void EraseAll() { handles.Clear(stockCount); }
+    void EraseAll() {
+        NoteObjectChange();
+        handles.Clear(stockCount);
+    }
 
     int LiveCount() const { return handles.LiveCount() - static_cast<int>(stockCount); }
 

@@ -55,8 +55,15 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer) try {
         return 0;
     }
     switch (found->kind) {
-    case ObjectKind::Bitmap:
-        return CopyOut(static_cast<Bitmap*>(found)->Description(), size, buffer);
+    case ObjectKind::Bitmap: {
+        const auto* bitmap = static_cast<Bitmap*>(found);
+        // A DIB section fills a DIBSECTION when the buffer has room for one.
+        if (bitmap->IsDibSection() && buffer != nullptr &&
+            size >= static_cast<int>(sizeof(DIBSECTION))) {
+            return CopyOut(bitmap->DibSectionDescription(), size, buffer);
+        }
+        return CopyOut(bitmap->Description(), size, buffer);
+    }
     case ObjectKind::Pen:
         return CopyOut(static_cast<Pen*>(found)->logPen, size, buffer);
     case ObjectKind::Brush:

@@ -1,5 +1,7 @@
 #include "gdi/raster.h"
 
+#include "gdi/pixel_rows.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -48,18 +50,9 @@ void FillRow(PixelFormat format, std::uint8_t* row, int count, Rgb colour) {
     case PixelFormat::Mono8:
         std::memset(row, MonoFromRgb(colour), static_cast<std::size_t>(count));
         break;
-    case PixelFormat::Bgr24: {
-        const auto blue = static_cast<std::uint8_t>(colour);
-        if (blue == static_cast<std::uint8_t>(colour >> 8) &&
-            blue == static_cast<std::uint8_t>(colour >> 16)) {
-            std::memset(row, blue, static_cast<std::size_t>(count) * 3);
-            break;
-        }
-        for (int i = 0; i < count; ++i) {
-            WritePixel(format, row + static_cast<std::ptrdiff_t>(i) * 3, colour);
-        }
+    case PixelFormat::Bgr24:
+        FillBgr24Row(row, count, colour);
         break;
-    }
     case PixelFormat::Xrgb32:
         std::fill_n(reinterpret_cast<std::uint32_t*>(row), count, colour);
         break;
@@ -113,27 +106,7 @@ void CopyRow(PixelFormat to, std::uint8_t* destination, PixelFormat from,
     }
     // The two colour conversions of every paint get loops of their own.
     if (to == PixelFormat::Xrgb32 && from == PixelFormat::Bgr24) {
-        // Eight pixels a step, two from each of four unaligned 8-byte reads; the last read ends
-        // two bytes past the eight, inside the row while a ninth pixel follows.
-        auto* out = reinterpret_cast<std::uint32_t*>(destination);
-        const auto widenPair = [](const std::uint8_t* bytes, std::uint32_t* pixels) {
-            std::uint64_t read = 0;
-            std::memcpy(&read, bytes, sizeof read);
-            const std::uint64_t pair = (read & 0xFFFFFF) | ((read << 8) & 0xFFFFFF00000000);
-            std::memcpy(pixels, &pair, sizeof pair);
-        };
-        int i = 0;
-        for (; i + 9 <= count; i += 8, source += 24) {
-            widenPair(source, out + i);
-            widenPair(source + 6, out + i + 2);
-            widenPair(source + 12, out + i + 4);
-            widenPair(source + 18, out + i + 6);
-        }
-        for (; i < count; ++i, source += 3) {
-            out[i] = static_cast<std::uint32_t>(source[0]) |
-                     static_cast<std::uint32_t>(source[1]) << 8 |
-                     static_cast<std::uint32_t>(source[2]) << 16;
-        }
+        WidenBgr24Row(reinterpret_cast<std::uint32_t*>(destination), source, count);
         return;
     }
     if (to == PixelFormat::Bgr24 && from == PixelFormat::Xrgb32) {
@@ -309,18 +282,6 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
         return;
     }
     const int count = ToInt(visible.right - visible.left);
-    const bool grey =
-        ((colour >> 16) & 0xFF) == (colour & 0xFF) && ((colour >> 8) & 0xFF) == (colour & 0xFF);
-    if (target.format == PixelFormat::Bgr24 && !grey) {
-        // Three-byte colours are laid out once and the row is copied.
-        std::uint8_t* first = PixelAddress(target, visible.left, visible.top);
-        FillRow(target.format, first, count, colour);
-        const std::size_t rowBytes = static_cast<std::size_t>(count) * 3;
-        for (std::int64_t y = visible.top + 1; y < visible.bottom; ++y) {
-            std::memcpy(PixelAddress(target, visible.left, y), first, rowBytes);
-        }
-        return;
-    }
     for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
         FillRow(target.format, PixelAddress(target, visible.left, y), count, colour);
     }

@@ -45,11 +45,13 @@ RowWindow AllRows(const Extent& box) {
     return RowWindow{box.top, box.bottom};
 }
 
-// The region drawn in the context's pixels: its logical coordinates mapped.
+// The region drawn in the context's pixels: its logical coordinates mapped, and only the part on
+// the pixels, so a region far larger than the target costs no more than the target's rows.
 Region InPixels(const DeviceContext& context, const Region& logical) {
     Region pixels = logical;
     pixels.Offset(context.PixelX(0), context.PixelY(0));
-    return pixels;
+    return Region::Combine(pixels, Region::FromRect(raster::Bounds(context.Pixels())),
+                           Region::Operation::And);
 }
 
 void FillPixels(const DeviceContext& context, const Region& pixels, const Brush& brush) {

@@ -1,23 +1,36 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bmp_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clip_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/device_bitmap_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_capabilities.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_context.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_context_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dib_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dib_format.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dib_to_device_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/font_enumeration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_face.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_matcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/image_loading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/masked_transfer_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pixel_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scan_conversion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stock_objects.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stretch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stretch_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_metrics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_output_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_renderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_dc.cpp)

@@ -1,8 +1,10 @@
-// Font creation, text metrics and TextOutA.
+// Font creation and measuring: text metrics, extents, character widths and the face name.
 #include "common/fault_injection.h"
 #include "common/lack_of_memory.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
+#include "gdi/text_arguments.h"
+#include "gdi/text_metrics.h"
 #include "gdi/text_renderer.h"
 
 #include <algorithm>
@@ -13,20 +15,24 @@ using namespace win32::gdi;
 
 namespace {
 
-constexpr int screenDpi = 96;
+// The last character of the ANSI code page.
+constexpr UINT lastAnsiCharacter = 0xFF;
 
 BYTE Byte(DWORD value) {
     return static_cast<BYTE>(value);
 }
 
-// The text of an 8-bit call, or false when the arguments cannot name one.
-bool TextOf(LPCSTR text, int length, std::string_view& view) {
-    if (length < 0 || (text == nullptr && length > 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
+// The face for a call on a range of characters, or null with the last error set.
+FontFace* FaceForCharacters(HDC dc, UINT first, UINT last, const void* buffer) {
+    DeviceContext* context = Resolve<DeviceContext>(dc);
+    if (context == nullptr) {
+        return nullptr;
     }
-    view = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(length));
-    return true;
+    if (buffer == nullptr || first > last || last > lastAnsiCharacter) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return CurrentFace(*context);
 }
 
 } // namespace
@@ -86,42 +92,17 @@ BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) try {
     if (face == nullptr) {
         return FALSE;
     }
-    const FaceMetrics& measured = face->Metrics();
-    const LOGFONTA& font = context->font.object->logFont;
-    TEXTMETRICA result{};
-    result.tmHeight = measured.ascent + measured.descent;
-    result.tmAscent = measured.ascent;
-    result.tmDescent = measured.descent;
-    result.tmInternalLeading = measured.internalLeading;
-    result.tmExternalLeading = measured.externalLeading;
-    result.tmAveCharWidth = measured.averageWidth;
-    result.tmMaxCharWidth = measured.maximumWidth;
-    result.tmWeight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
-    result.tmOverhang = 0;
-    result.tmDigitizedAspectX = screenDpi;
-    result.tmDigitizedAspectY = screenDpi;
-    result.tmFirstChar = 0x20;
-    result.tmLastChar = 0xFF;
-    result.tmDefaultChar = 0x1F;
-    result.tmBreakChar = 0x20;
-    result.tmItalic = font.lfItalic != 0 ? 1 : 0;
-    result.tmUnderlined = font.lfUnderline != 0 ? 1 : 0;
-    result.tmStruckOut = font.lfStrikeOut != 0 ? 1 : 0;
-    BYTE pitchAndFamily = static_cast<BYTE>(font.lfPitchAndFamily & 0xF0);
-    if (!measured.fixedPitch) {
-        pitchAndFamily |= TMPF_FIXED_PITCH;
-    }
-    if (measured.scalable) {
-        pitchAndFamily |= TMPF_VECTOR | TMPF_TRUETYPE;
-    }
-    result.tmPitchAndFamily = pitchAndFamily;
-    result.tmCharSet = font.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : font.lfCharSet;
-    *metrics = result;
+    *metrics = TextMetricsOf(face->Metrics(), context->font.object->logFont);
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) try {
+BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
+    return GetTextExtentExPointA(dc, text, length, 0, nullptr, nullptr, size);
+}
+
+BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit,
+                                  LPINT extents, LPSIZE size) try {
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -135,34 +116,52 @@ BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) 
     if (face == nullptr) {
         return FALSE;
     }
-    const std::int64_t width = TextWidth(*face, view);
-    size->cx = static_cast<LONG>(std::min<std::int64_t>(width, INT32_MAX));
+    // The extents of every character are reported; the fit counts those within maxExtent.
+    const Spacing spacing{context->characterExtra, nullptr};
+    std::int64_t width = 0;
+    int fitted = 0;
+    for (std::size_t index = 0; index < view.size(); ++index) {
+        width += spacing.Advance(*face, view, index);
+        if (extents != nullptr) {
+            extents[index] = Saturated(width);
+        }
+        if (width <= maxExtent && fitted == static_cast<int>(index)) {
+            ++fitted;
+        }
+    }
+    if (fit != nullptr) {
+        *fit = fitted;
+    }
+    size->cx = Saturated(width);
     size->cy = face->Height();
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) try {
-    DeviceContext* context = Resolve<DeviceContext>(dc);
-    if (context == nullptr) {
-        return FALSE;
-    }
-    std::string_view view;
-    if (!TextOf(text, length, view)) {
-        return FALSE;
-    }
-    FontFace* face = CurrentFace(*context);
+BOOL WINAPI GetCharWidth32A(HDC dc, UINT first, UINT last, LPINT widths) try {
+    FontFace* face = FaceForCharacters(dc, first, last, widths);
     if (face == nullptr) {
         return FALSE;
     }
-    const raster::PixelTarget pixels = context->Pixels();
-    TextPlacement placement;
-    placement.left = context->PixelX(x);
-    placement.top = context->PixelY(y);
-    ForEachClipBox(*context, [&](const raster::Extent& clip) {
-        placement.clip = raster::Bounds(pixels).Intersect(clip);
-        DrawTextLine(*context, *face, pixels, view, placement);
-    });
+    for (UINT character = first; character <= last; ++character) {
+        widths[character - first] = face->Advance(static_cast<unsigned char>(character));
+    }
+    return TRUE;
+}
+WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
+
+BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) try {
+    FontFace* face = FaceForCharacters(dc, first, last, widths);
+    if (face == nullptr) {
+        return FALSE;
+    }
+    for (UINT character = first; character <= last; ++character) {
+        const GlyphMeasure& measure = face->MeasureOf(static_cast<unsigned char>(character));
+        ABC& abc = widths[character - first];
+        abc.abcA = measure.blackLeft;
+        abc.abcB = static_cast<UINT>(measure.blackWidth);
+        abc.abcC = measure.advance - measure.blackLeft - measure.blackWidth;
+    }
     return TRUE;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)

@@ -1,70 +1,142 @@
 #include "gdi/text_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace win32::gdi {
 
 using raster::Extent;
 using raster::RgbFromColorRef;
 
+namespace {
+
+// Fills the part of the text's frame from `along0` to `along1` and from `down0` to `down1`: a
+// rectangle when upright, otherwise every pixel whose centre lies inside the turned rectangle.
+void FillAlong(const raster::PixelTarget& pixels, const Extent& clip, const Baseline& direction,
+               PixelPoint origin, std::int64_t along0, std::int64_t along1, std::int64_t down0,
+               std::int64_t down1, raster::Rgb colour) {
+    if (!direction.Rotated()) {
+        raster::FillRect(
+            pixels, clip,
+            Extent{origin.x + along0, origin.y + down0, origin.x + along1, origin.y + down1},
+            colour);
+        return;
+    }
+    if (along1 <= along0 || down1 <= down0) {
+        return;
+    }
+    Extent bounds{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const std::int64_t along : {along0, along1}) {
+        for (const std::int64_t down : {down0, down1}) {
+            const PixelPoint corner = Along(direction, origin, along, down);
+            bounds =
+                Extent{std::min(bounds.left, corner.x - 1), std::min(bounds.top, corner.y - 1),
+                       std::max(bounds.right, corner.x + 1), std::max(bounds.bottom, corner.y + 1)};
+        }
+    }
+    bounds = bounds.Intersect(clip);
+    for (std::int64_t y = bounds.top; y < bounds.bottom; ++y) {
+        const double dy = static_cast<double>(y - origin.y) + 0.5;
+        std::int64_t runStart = 0;
+        bool inRun = false;
+        for (std::int64_t x = bounds.left; x <= bounds.right; ++x) {
+            bool inside = false;
+            if (x < bounds.right) {
+                const double dx = static_cast<double>(x - origin.x) + 0.5;
+                const double along = dx * direction.cosine - dy * direction.sine;
+                const double down = dx * direction.sine + dy * direction.cosine;
+                inside = along >= static_cast<double>(along0) &&
+                         along < static_cast<double>(along1) &&
+                         down >= static_cast<double>(down0) && down < static_cast<double>(down1);
+            }
+            if (inside && !inRun) {
+                runStart = x;
+            } else if (!inside && inRun) {
+                raster::FillRect(pixels, clip, Extent{runStart, y, x, y + 1}, colour);
+            }
+            inRun = inside;
+        }
+    }
+}
+
+} // namespace
+
 FontFace* CurrentFace(DeviceContext& context) {
     return context.font.object->Realize();
 }
 
-std::int64_t TextWidth(FontFace& face, std::string_view text) {
+std::int64_t TextWidth(FontFace& face, std::string_view text, const Spacing& spacing) {
     std::int64_t width = 0;
-    for (const char character : text) {
-        width += face.Advance(static_cast<unsigned char>(character));
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        width += spacing.Advance(face, text, index);
     }
     return width;
 }
 
+PixelPoint Along(const Baseline& direction, PixelPoint origin, std::int64_t along,
+                 std::int64_t down) {
+    if (!direction.Rotated()) {
+        return PixelPoint{origin.x + along, origin.y + down};
+    }
+    const auto alongValue = static_cast<double>(along);
+    const auto downValue = static_cast<double>(down);
+    return PixelPoint{
+        origin.x + std::llround(alongValue * direction.cosine + downValue * direction.sine),
+        origin.y + std::llround(downValue * direction.cosine - alongValue * direction.sine)};
+}
+
 void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::PixelTarget& pixels,
                   std::string_view text, const TextPlacement& placement) {
-    const std::int64_t width = TextWidth(face, text);
-    const std::int64_t height = face.Height();
     const Extent clip = raster::Clip(pixels, placement.clip);
     if (clip.IsEmpty()) {
         return;
     }
+    const Baseline& direction = face.Direction();
+    const PixelPoint origin{placement.left, placement.top};
+    const FaceMetrics& metrics = face.Metrics();
     if (context.backgroundMode == OPAQUE && placement.fillBackground) {
-        raster::FillRect(
-            pixels, clip,
-            Extent{placement.left, placement.top, placement.left + width, placement.top + height},
-            RgbFromColorRef(context.backgroundColour));
+        FillAlong(pixels, clip, direction, origin, 0, TextWidth(face, text, placement.spacing), 0,
+                  face.Height(), RgbFromColorRef(context.backgroundColour));
     }
     const raster::Rgb colour = RgbFromColorRef(context.textColour);
-    const FaceMetrics& metrics = face.Metrics();
-    const std::int64_t baseline = placement.top + metrics.ascent;
-    std::int64_t pen = placement.left;
+    // Upright glyphs are cut to the cell, as Windows cuts them: whatever reaches above the
+    // ascent or below the descent is not drawn, so the text metrics hold every glyph.
+    const Extent glyphClip = direction.Rotated()
+                                 ? clip
+                                 : clip.Intersect(Extent{INT64_MIN, placement.top, INT64_MAX,
+                                                         placement.top + face.Height()});
+    std::int64_t pen = 0;
     std::int64_t underlinedLeft = 0;
     std::int64_t underlinedRight = 0;
     for (std::size_t index = 0; index < text.size(); ++index) {
         const Glyph& glyph = face.GlyphFor(static_cast<unsigned char>(text[index]));
         if (!glyph.coverage.empty()) {
+            const PixelPoint at = Along(direction, origin, pen, metrics.ascent);
             raster::BlendCoverage(
-                pixels, clip, pen + glyph.left, baseline - glyph.top,
+                pixels, glyphClip, at.x + glyph.left, at.y - glyph.top,
                 raster::Coverage{glyph.coverage.data(), glyph.width, glyph.height, glyph.width},
                 colour);
         }
+        const std::int64_t advance = placement.spacing.Advance(face, text, index);
         if (static_cast<std::ptrdiff_t>(index) == placement.underlined) {
             underlinedLeft = pen;
-            underlinedRight = pen + glyph.advance;
+            underlinedRight = pen + advance;
         }
-        pen += glyph.advance;
+        pen += advance;
     }
     const auto drawBar = [&](std::int64_t left, std::int64_t right, int offset, int thickness) {
-        raster::FillRect(pixels, clip,
-                         Extent{left, baseline + offset, right, baseline + offset + thickness},
-                         colour);
+        FillAlong(pixels, clip, direction, origin, std::min(left, right), std::max(left, right),
+                  metrics.ascent + offset, metrics.ascent + offset + thickness, colour);
     };
     const LOGFONTA& font = context.font.object->logFont;
     if (font.lfUnderline != 0) {
-        drawBar(placement.left, pen, metrics.underlineOffset, metrics.underlineThickness);
+        drawBar(0, pen, metrics.underlineOffset, metrics.underlineThickness);
     } else if (placement.underlined >= 0) {
         drawBar(underlinedLeft, underlinedRight, metrics.underlineOffset,
                 metrics.underlineThickness);
     }
     if (font.lfStrikeOut != 0) {
-        drawBar(placement.left, pen, metrics.strikeoutOffset, metrics.strikeoutThickness);
+        drawBar(0, pen, metrics.strikeoutOffset, metrics.strikeoutThickness);
     }
 }
 

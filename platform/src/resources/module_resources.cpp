@@ -117,6 +117,14 @@ const win32res::IconResource* FindIconResource(HINSTANCE instance, LPCSTR name) 
     return FindByName(std::span(table->icons, table->iconCount), name);
 }
 
+const win32res::BitmapResource* FindBitmapResource(HINSTANCE instance, LPCSTR name) {
+    const win32res::ResourceTable* table = TableOf(instance);
+    if (table == nullptr) {
+        return nullptr;
+    }
+    return FindByName(std::span(table->bitmaps, table->bitmapCount), name);
+}
+
 const win32res::StringResource* FindStringResource(HINSTANCE instance, UINT id) {
     const win32res::ResourceTable* table = TableOf(instance);
     if (table == nullptr) {

@@ -22,6 +22,7 @@ bool NameMatches(const win32res::ResourceName& name, LPCSTR requested);
 const win32res::MenuResource* FindMenuResource(HINSTANCE instance, LPCSTR name);
 const win32res::AcceleratorResource* FindAcceleratorResource(HINSTANCE instance, LPCSTR name);
 const win32res::IconResource* FindIconResource(HINSTANCE instance, LPCSTR name);
+const win32res::BitmapResource* FindBitmapResource(HINSTANCE instance, LPCSTR name);
 const win32res::StringResource* FindStringResource(HINSTANCE instance, UINT id);
 // The module carries no cursors; this only reports why.
 void ReportNoCursorResource(HINSTANCE instance);

@@ -58,8 +58,9 @@ void RemoveWindow(HWND window) {
     // Held until the window has left the creation order too, so that it is gone from both
     // before the record may be destroyed.
     const std::shared_ptr<WindowRecord> removed = table.windows.Remove(window);
+    // By the window's own handle: the caller's may differ from it in the bits a lookup ignores.
     if (removed != nullptr) {
-        std::erase(table.creationOrder, window);
+        std::erase(table.creationOrder, removed->handle);
     }
 }
 

@@ -1,0 +1,142 @@
+// SetPixelV knows the last memory context it drew into by its handle alone. Each change that
+// would make that knowledge wrong is seen: a deleted or stale handle, another bitmap selected, an
+// origin or clip changed, another context in between, and a call from another thread.
+#include "gdi_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using gdi_test::black;
+using gdi_test::Canvas;
+using gdi_test::ErrorOf;
+using gdi_test::white;
+
+class PixelShortcutTest : public gdi_test::GdiTest {};
+
+TEST_F(PixelShortcutTest, ADeletedContextIsRefusedAfterItWasDrawnInto) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(SetPixelV(dc, 0, 0, 0));
+    ASSERT_TRUE(DeleteDC(dc));
+    EXPECT_EQ(ErrorOf([&] { EXPECT_FALSE(SetPixelV(dc, 0, 0, 0)); }),
+              static_cast<DWORD>(ERROR_INVALID_HANDLE));
+
+    // The slot taken again by a new context: the old handle stays refused, the new one draws.
+    Canvas canvas(2, 2);
+    EXPECT_FALSE(SetPixelV(dc, 0, 0, 0));
+    EXPECT_TRUE(SetPixelV(canvas.dc, 1, 0, 0));
+    EXPECT_EQ(canvas.At(1, 0), black);
+}
+
+TEST_F(PixelShortcutTest, EachChangeOfTheContextIsSeenByTheNextPixel) {
+    struct Case {
+        const char* what;
+        // Changes the context between a first pixel at (0, 0) and a second at (1, 1); returns
+        // where the second one must land in the canvas, or (-1, -1) for nowhere.
+        POINT (*change)(Canvas& canvas);
+    };
+    const Case cases[] = {
+        {"nothing",
+         [](Canvas&) {
+             return POINT{1, 1};
+         }},
+        {"the viewport origin",
+         [](Canvas& canvas) {
+             SetViewportOrgEx(canvas.dc, 2, 1, nullptr);
+             return POINT{3, 2};
+         }},
+        {"the window origin",
+         [](Canvas& canvas) {
+             SetWindowOrgEx(canvas.dc, 1, 1, nullptr);
+             return POINT{0, 0};
+         }},
+        {"a clip that leaves the pixel out",
+         [](Canvas& canvas) {
+             const HRGN region = CreateRectRgn(2, 2, 4, 4);
+             SelectClipRgn(canvas.dc, region);
+             DeleteObject(region);
+             return POINT{-1, -1};
+         }},
+        {"a clip that keeps the pixel",
+         [](Canvas& canvas) {
+             const HRGN region = CreateRectRgn(1, 1, 2, 2);
+             SelectClipRgn(canvas.dc, region);
+             DeleteObject(region);
+             return POINT{1, 1};
+         }},
+        {"the state restored",
+         [](Canvas& canvas) {
+             const int saved = SaveDC(canvas.dc);
+             SetViewportOrgEx(canvas.dc, 1, 0, nullptr);
+             SetPixelV(canvas.dc, 0, 0, RGB(1, 2, 3));
+             RestoreDC(canvas.dc, saved);
+             canvas.Fill(white);
+             return POINT{1, 1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas canvas(4, 4);
+        ASSERT_TRUE(SetPixelV(canvas.dc, 0, 0, 0));
+        ASSERT_EQ(canvas.At(0, 0), black);
+        canvas.Fill(white);
+        const POINT expected = c.change(canvas);
+        EXPECT_TRUE(SetPixelV(canvas.dc, 1, 1, 0));
+        const RECT ink = canvas.InkBounds();
+        if (expected.x < 0) {
+            EXPECT_EQ(ink.right, 0) << "drawn inside the clip's hole";
+        } else {
+            EXPECT_EQ(ink.left, expected.x);
+            EXPECT_EQ(ink.top, expected.y);
+            EXPECT_EQ(ink.right - ink.left, 1);
+            EXPECT_EQ(ink.bottom - ink.top, 1);
+        }
+    }
+}
+
+TEST_F(PixelShortcutTest, AnotherBitmapSelectedTakesThePixels) {
+    Canvas first(2, 2);
+    Canvas second(2, 2);
+    ASSERT_TRUE(SetPixelV(first.dc, 0, 0, 0));
+    // The first context now draws into the second canvas's bitmap.
+    SelectObject(second.dc, second.previous);
+    SelectObject(first.dc, second.bitmap);
+    EXPECT_TRUE(SetPixelV(first.dc, 1, 1, 0));
+    EXPECT_EQ(second.At(1, 1), black);
+    EXPECT_EQ(first.At(1, 1), white);
+    SelectObject(first.dc, first.bitmap);
+    SelectObject(second.dc, second.bitmap);
+}
+
+TEST_F(PixelShortcutTest, TwoContextsInTurnEachDrawIntoTheirOwnPixels) {
+    Canvas first(3, 1);
+    Canvas second(3, 1);
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_TRUE(SetPixelV(first.dc, x, 0, RGB(0, 0, x + 1)));
+        EXPECT_TRUE(SetPixelV(second.dc, x, 0, RGB(0, x + 1, 0)));
+    }
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(first.At(x, 0), static_cast<std::uint32_t>(x + 1));
+        EXPECT_EQ(second.At(x, 0), static_cast<std::uint32_t>((x + 1) << 8));
+    }
+}
+
+TEST_F(PixelShortcutTest, AnotherThreadSeesTheContextAsItIsNow) {
+    Canvas canvas(4, 1);
+    ASSERT_TRUE(SetPixelV(canvas.dc, 0, 0, 0));
+    SetViewportOrgEx(canvas.dc, 1, 0, nullptr);
+    BOOL drawn = FALSE;
+    std::thread([&] { drawn = SetPixelV(canvas.dc, 1, 0, 0); }).join();
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(canvas.At(2, 0), black);
+
+    const HDC gone = CreateCompatibleDC(nullptr);
+    std::thread([&] { SetPixelV(gone, 0, 0, 0); }).join();
+    DeleteDC(gone);
+    std::thread([&] { drawn = SetPixelV(gone, 0, 0, 0); }).join();
+    EXPECT_FALSE(drawn) << "deleted on one thread after another drew into it";
+}
+
+} // namespace
