@@ -26,6 +26,10 @@ constexpr std::size_t bufferSize = 64;
 constexpr unsigned char canary = 0xA5;
 
 LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void CALLBACK FuzzedTimerProcedure(HWND window, UINT message, UINT_PTR id, DWORD time);
+
+// The millisecond clock the timers read, moved only by the input.
+DWORD fuzzedClock = 0;
 
 // What one input has made and where it stands.
 struct Session {
@@ -190,8 +194,9 @@ Message PickMessage(Session& session) {
                 in.Flag() ? 0 : reinterpret_cast<LPARAM>(buffer.data())};
     }
     case 6:
-        // Timer messages carry a callback in lParam; only a null one is safe to make up.
-        return {WM_TIMER, anyWParam(), 0};
+        // A made-up callback in lParam must never be called; a timer's own may be.
+        return {WM_TIMER, anyWParam(),
+                in.Flag() ? reinterpret_cast<LPARAM>(&FuzzedTimerProcedure) : anyLParam()};
     case 7: {
         const UINT value = in.Integer<UINT>();
         switch (value) {
@@ -504,6 +509,29 @@ void ReceiveAction(Session& session) {
     }
 }
 
+// Window and thread timers with any identifiers and intervals, and the clock moved on so that
+// they fall due.
+void TimerAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HWND window = in.Flag() ? nullptr : PickWindow(session);
+    const auto id =
+        static_cast<UINT_PTR>(in.Flag() ? in.InRange(0, 4) : in.Integer<std::uint64_t>());
+    switch (in.Choice(3)) {
+    case 0: {
+        const UINT elapse = in.Flag() ? in.InRange<UINT>(0, 100) : in.Integer<UINT>();
+        const TIMERPROC procedure = in.Flag() ? &FuzzedTimerProcedure : nullptr;
+        SetTimer(window, id, elapse, procedure);
+        break;
+    }
+    case 1:
+        KillTimer(window, id);
+        break;
+    default:
+        fuzzedClock += in.Flag() ? in.InRange<DWORD>(0, 200) : in.Integer<DWORD>();
+        break;
+    }
+}
+
 // A paint session with calls of any kind between its ends, the window's destruction included.
 void PaintSession(Session& session, HWND window) {
     FuzzInput& in = session.input;
@@ -802,24 +830,80 @@ void MessageBoxAction(Session& session) {
     MessageBoxA(PickWindow(session), TextOrNull(in), TextOrNull(in), in.Bits());
 }
 
+// Pointer events anywhere, with any modifiers and times, and the calls that read or change the
+// pointer's state around them.
+void PointerEventAction(Session& session, HWND window) {
+    FuzzInput& in = session.input;
+    const POINT client{in.Integer<LONG>(), in.Integer<LONG>()};
+    const UINT modifiers = in.Bits();
+    const auto button = in.OneOf<win32test::MouseButton>({win32test::MouseButton::Left,
+                                                          win32test::MouseButton::Right,
+                                                          win32test::MouseButton::Middle});
+    switch (in.Choice(8)) {
+    case 0:
+        win32test::InjectPointerMove(window, client, modifiers);
+        break;
+    case 1:
+        win32test::InjectPointerButton(window, client, button, in.Flag(), modifiers,
+                                       in.Integer<DWORD>());
+        break;
+    case 2:
+        win32test::InjectPointerWheel(window, client, in.Integer<int>(), modifiers, in.Flag());
+        break;
+    case 3:
+        win32test::InjectPointerLeave(window);
+        break;
+    case 4:
+        in.Flag() ? static_cast<void>(SetCapture(PickWindow(session)))
+                  : static_cast<void>(ReleaseCapture());
+        break;
+    case 5: {
+        TRACKMOUSEEVENT track{in.Flag() ? in.Integer<DWORD>() : DWORD{sizeof(TRACKMOUSEEVENT)},
+                              in.Bits(), PickWindow(session), in.Integer<DWORD>()};
+        TrackMouseEvent(&track);
+        break;
+    }
+    case 6:
+        SetCursor(in.Flag() ? LoadCursorA(nullptr, MAKEINTRESOURCEA(in.InRange(32512, 32651)))
+                            : reinterpret_cast<HCURSOR>(in.Integer<std::intptr_t>()));
+        ShowCursor(in.Flag());
+        break;
+    default:
+        SetDoubleClickTime(in.Integer<UINT>());
+        GetKeyState(in.Integer<int>());
+        GetAsyncKeyState(in.Integer<int>());
+        break;
+    }
+}
+
 void NativeEventAction(Session& session) {
     FuzzInput& in = session.input;
     const HWND window = PickWindow(session);
-    switch (in.Choice(3)) {
+    switch (in.Choice(5)) {
     case 0:
         win32test::InjectClose(window);
         break;
     case 1:
         win32test::InjectMenuCommand(window, in.Integer<WORD>());
         break;
-    default:
+    case 2:
         win32test::InjectKey(window, in.Integer<UINT>(), in.Flag());
+        break;
+    case 3:
+        if (in.Flag()) {
+            win32test::InjectKeyDown(window, in.Integer<UINT>(), in.Flag(), in.Flag());
+        } else {
+            win32test::InjectKeyUp(window, in.Integer<UINT>(), in.Flag(), in.Flag());
+        }
+        break;
+    default:
+        PointerEventAction(session, window);
         break;
     }
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 22> actions{&RegisterClassAction, &UnregisterClassAction,
+const std::array<Action, 23> actions{&RegisterClassAction, &UnregisterClassAction,
                                      &ClassInfoAction,     &CreateWindowAction,
                                      &CreateWindowAction,  &DestroyWindowAction,
                                      &ShowWindowAction,    &PositionAction,
@@ -829,7 +913,8 @@ const std::array<Action, 22> actions{&RegisterClassAction, &UnregisterClassActio
                                      &ReceiveAction,       &PaintingAction,
                                      &InputStateAction,    &MenuAction,
                                      &AcceleratorAction,   &NativeEventAction,
-                                     &UpdateRegionAction,  &TreeAction};
+                                     &UpdateRegionAction,  &TreeAction,
+                                     &TimerAction};
 
 // A window outlives neither its parent nor its owner: whatever GetParent names is alive.
 void CheckFamilies(const Session& session) {
@@ -888,6 +973,13 @@ LRESULT CALLBACK FuzzedProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+void CALLBACK FuzzedTimerProcedure(HWND, UINT, UINT_PTR, DWORD) {
+    Session* session = current;
+    if (session != nullptr && session->nesting < maxNesting) {
+        RunAction(*session);
+    }
+}
+
 // An open box may see calls of its own before it is answered.
 bool AnswerBox(const win32test::MessageBoxRecord&) {
     Session* session = current;
@@ -916,6 +1008,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     win32test::ResetPlatform();
     win32test::SetMessageBoxHook(&AnswerBox);
+    fuzzedClock = 0;
+    win32test::SetMillisecondClock([] { return fuzzedClock; });
     FuzzInput input(data, size);
     Session session(input);
     RegisterClasses(session);

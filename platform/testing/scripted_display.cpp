@@ -5,24 +5,49 @@
 #include "common/reset.h"
 #include "common/wakeup.h"
 #include "display/headless/headless_script.h"
+#include "user/message_queue.h"
 #include "user/native_events.h"
 
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace win32test {
 namespace {
 
 struct InjectedEvent {
-    enum class Kind { Close, MenuCommand, KeyDown, KeyUp };
+    enum class Kind {
+        Close,
+        MenuCommand,
+        KeyDown,
+        KeyUp,
+        LockKeys,
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        PointerWheel,
+        PointerLeave
+    };
+    InjectedEvent(Kind eventKind, HWND target) : kind(eventKind), window(target) {}
+
     Kind kind;
     HWND window;
     WORD command = 0;
     UINT virtualKey = 0;
     bool altDown = false;
+    bool rightSide = false;
+    POINT client{0, 0};
+    UINT modifiers = 0;
+    std::optional<DWORD> time;
+    MouseButton button = MouseButton::Left;
+    int wheelDelta = 0;
+    bool horizontal = false;
+    bool capsLock = false;
+    bool numLock = false;
+    bool scrollLock = false;
 };
 
 struct PresentedWindow {
@@ -30,18 +55,59 @@ struct PresentedWindow {
     int presentCount = 0;
 };
 
+win32::internal::PointerEvent PointerEventOf(const InjectedEvent& event) {
+    return win32::internal::PointerEvent{event.window, event.client, event.modifiers,
+                                         event.time.value_or(win32::internal::MessageTime())};
+}
+
+win32::internal::PointerButton ButtonOf(MouseButton button) {
+    switch (button) {
+    case MouseButton::Right:
+        return win32::internal::PointerButton::Right;
+    case MouseButton::Middle:
+        return win32::internal::PointerButton::Middle;
+    case MouseButton::Left:
+        break;
+    }
+    return win32::internal::PointerButton::Left;
+}
+
 void Deliver(const InjectedEvent& event) {
+    using Kind = InjectedEvent::Kind;
     switch (event.kind) {
-    case InjectedEvent::Kind::Close:
+    case Kind::Close:
         win32::internal::NativeCloseRequested(event.window);
         break;
-    case InjectedEvent::Kind::MenuCommand:
+    case Kind::MenuCommand:
         win32::internal::NativeMenuCommand(event.window, event.command);
         break;
-    case InjectedEvent::Kind::KeyDown:
-    case InjectedEvent::Kind::KeyUp:
-        win32::internal::NativeKey(event.window, event.virtualKey,
-                                   event.kind == InjectedEvent::Kind::KeyDown, event.altDown);
+    case Kind::KeyDown:
+    case Kind::KeyUp: {
+        win32::internal::KeyStroke stroke;
+        stroke.virtualKey = event.virtualKey;
+        stroke.down = event.kind == Kind::KeyDown;
+        stroke.altDown = event.altDown;
+        stroke.rightSide = event.rightSide;
+        win32::internal::NativeKey(event.window, stroke);
+        break;
+    }
+    case Kind::LockKeys:
+        win32::internal::NativeLockKeys(event.capsLock, event.numLock, event.scrollLock);
+        break;
+    case Kind::PointerMove:
+        win32::internal::NativePointerMoved(PointerEventOf(event));
+        break;
+    case Kind::PointerDown:
+    case Kind::PointerUp:
+        win32::internal::NativePointerButton(PointerEventOf(event), ButtonOf(event.button),
+                                             event.kind == Kind::PointerDown);
+        break;
+    case Kind::PointerWheel:
+        win32::internal::NativePointerWheel(PointerEventOf(event), event.wheelDelta,
+                                            event.horizontal);
+        break;
+    case Kind::PointerLeave:
+        win32::internal::NativePointerLeft(event.window);
         break;
     }
 }
@@ -89,6 +155,10 @@ public:
         }
     }
 
+    void CursorShown(HWND window, WORD standardCursor) override {
+        shownCursors[window] = standardCursor;
+    }
+
     bool Pump(bool messageBoxOpen) override {
         bool hooked = false;
         if (pumpHook) {
@@ -129,6 +199,7 @@ public:
         messageBoxHook = nullptr;
         presented.clear();
         closedWindows.clear();
+        shownCursors.clear();
         std::lock_guard lock(eventsMutex);
         events.clear();
     }
@@ -137,6 +208,11 @@ public:
     void SetPumpHook(std::function<void()> hook) { pumpHook = std::move(hook); }
     void SetMessageBoxHook(std::function<bool(const MessageBoxRecord&)> hook) {
         messageBoxHook = std::move(hook);
+    }
+
+    WORD ShownCursor(HWND window) const {
+        const auto entry = shownCursors.find(window);
+        return entry != shownCursors.end() ? entry->second : 0;
     }
 
     // Null when the window never presented anything (or is long gone).
@@ -152,6 +228,7 @@ private:
     // Kept after a window closes, so a test can look at what a finished program showed.
     std::map<HWND, PresentedWindow> presented;
     std::deque<HWND> closedWindows;
+    std::map<HWND, WORD> shownCursors;
     // Injections may come from another thread than the pump's.
     std::mutex eventsMutex;
     std::vector<InjectedEvent> events;
@@ -199,12 +276,78 @@ void InjectClose(HWND window) {
 }
 
 void InjectMenuCommand(HWND window, WORD command) {
-    Display().Inject(InjectedEvent{InjectedEvent::Kind::MenuCommand, window, command});
+    InjectedEvent event{InjectedEvent::Kind::MenuCommand, window};
+    event.command = command;
+    Display().Inject(event);
 }
 
 void InjectKey(HWND window, UINT virtualKey, bool altDown) {
-    Display().Inject(InjectedEvent{InjectedEvent::Kind::KeyDown, window, 0, virtualKey, altDown});
-    Display().Inject(InjectedEvent{InjectedEvent::Kind::KeyUp, window, 0, virtualKey, altDown});
+    InjectKeyDown(window, virtualKey, altDown);
+    InjectKeyUp(window, virtualKey, altDown);
+}
+
+namespace {
+
+void InjectKeyHalf(InjectedEvent::Kind kind, HWND window, UINT virtualKey, bool altDown,
+                   bool rightSide) {
+    InjectedEvent event{kind, window};
+    event.virtualKey = virtualKey;
+    event.altDown = altDown;
+    event.rightSide = rightSide;
+    Display().Inject(event);
+}
+
+} // namespace
+
+void InjectKeyDown(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
+    InjectKeyHalf(InjectedEvent::Kind::KeyDown, window, virtualKey, altDown, rightSide);
+}
+
+void InjectKeyUp(HWND window, UINT virtualKey, bool altDown, bool rightSide) {
+    InjectKeyHalf(InjectedEvent::Kind::KeyUp, window, virtualKey, altDown, rightSide);
+}
+
+void InjectLockKeys(bool capsLock, bool numLock, bool scrollLock) {
+    InjectedEvent event{InjectedEvent::Kind::LockKeys, nullptr};
+    event.capsLock = capsLock;
+    event.numLock = numLock;
+    event.scrollLock = scrollLock;
+    Display().Inject(event);
+}
+
+void InjectPointerMove(HWND window, POINT client, UINT modifiers) {
+    InjectedEvent event{InjectedEvent::Kind::PointerMove, window};
+    event.client = client;
+    event.modifiers = modifiers;
+    Display().Inject(event);
+}
+
+void InjectPointerButton(HWND window, POINT client, MouseButton button, bool down, UINT modifiers,
+                         std::optional<DWORD> time) {
+    InjectedEvent event{down ? InjectedEvent::Kind::PointerDown : InjectedEvent::Kind::PointerUp,
+                        window};
+    event.client = client;
+    event.modifiers = modifiers;
+    event.time = time;
+    event.button = button;
+    Display().Inject(event);
+}
+
+void InjectPointerWheel(HWND window, POINT client, int delta, UINT modifiers, bool horizontal) {
+    InjectedEvent event{InjectedEvent::Kind::PointerWheel, window};
+    event.client = client;
+    event.modifiers = modifiers;
+    event.wheelDelta = delta;
+    event.horizontal = horizontal;
+    Display().Inject(event);
+}
+
+void InjectPointerLeave(HWND window) {
+    Display().Inject(InjectedEvent{InjectedEvent::Kind::PointerLeave, window});
+}
+
+WORD ShownCursor(HWND window) {
+    return Display().ShownCursor(window);
 }
 
 void SetPumpHook(std::function<void()> hook) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,27 @@ int PresentCount(HWND window);
 void InjectClose(HWND window);
 void InjectMenuCommand(HWND window, WORD command);
 void InjectKey(HWND window, UINT virtualKey, bool altDown);
+// One half of a key stroke, for holding a key (Shift, say) while others are pressed; a right-side
+// Shift, Control or Alt with `rightSide`.
+void InjectKeyDown(HWND window, UINT virtualKey, bool altDown = false, bool rightSide = false);
+void InjectKeyUp(HWND window, UINT virtualKey, bool altDown = false, bool rightSide = false);
+// The lock keys as the desktop reports them.
+void InjectLockKeys(bool capsLock, bool numLock, bool scrollLock);
+// Pointer events in the client coordinates of a top-level window (outside its client area as
+// under a grab). `modifiers` holds MK_SHIFT and MK_CONTROL; the buttons held come from the
+// presses injected before. `time` is the event's time in milliseconds, for double clicks; by
+// default the message clock's.
+enum class MouseButton { Left, Right, Middle };
+void InjectPointerMove(HWND window, POINT client, UINT modifiers = 0);
+void InjectPointerButton(HWND window, POINT client, MouseButton button, bool down,
+                         UINT modifiers = 0, std::optional<DWORD> time = std::nullopt);
+// `delta` in WHEEL_DELTA units, positive away from the user (or to the right, with
+// `horizontal`).
+void InjectPointerWheel(HWND window, POINT client, int delta, UINT modifiers = 0,
+                        bool horizontal = false);
+void InjectPointerLeave(HWND window);
+// The standard cursor (an IDC_ number, 0 for none) the display last showed over a window.
+WORD ShownCursor(HWND window);
 // Called by every pump of the headless driver (PeekMessageA and GetMessageA), before it looks at
 // the queue; lets a test act at a chosen pass of a frame loop. While a hook is set, a GetMessageA
 // with nothing queued asks the hook again instead of waiting.

@@ -242,6 +242,30 @@ const ApiCase apiCases[] = {
          return SendMessageA(p.window, WM_SETTEXT, 0,
                              reinterpret_cast<LPARAM>(longTitle.c_str())) != 0;
      }},
+    {"CreateEventA",
+     [](Prepared&) {
+         const HANDLE event = CreateEventA(nullptr, TRUE, FALSE, "allocation-test-event");
+         return event != nullptr && CloseHandle(event) != 0;
+     }},
+    {"CreateThread",
+     [](Prepared&) {
+         const HANDLE thread = CreateThread(
+             nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+         return thread != nullptr && CloseHandle(thread) != 0;
+     }},
+    {"WaitForMultipleObjects",
+     [](Prepared&) {
+         const HANDLE process = GetCurrentProcess();
+         return WaitForMultipleObjects(1, &process, FALSE, 0) != WAIT_FAILED ||
+                GetLastError() == ERROR_INVALID_HANDLE;
+     }},
+    {"MsgWaitForMultipleObjects",
+     [](Prepared&) {
+         return MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT) != WAIT_FAILED;
+     }},
+    {"SetTimer", [](Prepared& p) { return SetTimer(p.window, 1, 100, nullptr) != 0; }},
+    {"PostThreadMessageA",
+     [](Prepared&) { return PostThreadMessageA(GetCurrentThreadId(), WM_USER, 0, 0) != 0; }},
     {"ShowWindow",
      [](Prepared& p) {
          ShowWindow(p.window, SW_HIDE);

@@ -11,29 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MessageQueueTest : public RecordingWindowTest {
-protected:
-    // Takes everything queued (without waiting), as a pump would.
-    std::vector<MSG> Drain(UINT removeFlags = PM_REMOVE) {
-        std::vector<MSG> taken;
-        MSG message{};
-        while (taken.size() < 100 && PeekMessageA(&message, nullptr, 0, 0, removeFlags)) {
-            taken.push_back(message);
-            if (message.message == WM_PAINT) {
-                ValidateRect(message.hwnd, nullptr);
-            }
-        }
-        return taken;
-    }
-
-    static std::vector<UINT> Kinds(const std::vector<MSG>& messages) {
-        std::vector<UINT> kinds;
-        for (const MSG& message : messages) {
-            kinds.push_back(message.message);
-        }
-        return kinds;
-    }
-};
+using MessageQueueTest = RecordingWindowTest;
 
 TEST_F(MessageQueueTest, PostedInOrderThenQuitThenPaint) {
     const HWND window = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);

@@ -68,3 +68,39 @@ std::vector<LoggedMessage> RecordingWindowTest::Logged(UINT message) const {
 void RecordingWindowTest::ClearLog() {
     log.clear();
 }
+
+std::vector<MSG> RecordingWindowTest::Drain(UINT removeFlags) {
+    std::vector<MSG> taken;
+    MSG message{};
+    while (taken.size() < 100 && PeekMessageA(&message, nullptr, 0, 0, removeFlags)) {
+        taken.push_back(message);
+        if (message.message == WM_PAINT) {
+            ValidateRect(message.hwnd, nullptr);
+        }
+    }
+    return taken;
+}
+
+std::vector<UINT> RecordingWindowTest::Kinds(const std::vector<MSG>& messages) {
+    std::vector<UINT> kinds;
+    for (const MSG& message : messages) {
+        kinds.push_back(message.message);
+    }
+    return kinds;
+}
+
+std::vector<MSG> RecordingWindowTest::DispatchQueued() {
+    constexpr std::size_t mostTaken = 100; // a loop that posts to itself still ends
+    std::vector<MSG> taken;
+    MSG message{};
+    while (taken.size() < mostTaken && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_PAINT) {
+            ValidateRect(message.hwnd, nullptr);
+            continue;
+        }
+        taken.push_back(message);
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return taken;
+}

@@ -38,7 +38,13 @@ protected:
     // The messages `window` received, in order; all windows' with a null window.
     std::vector<UINT> MessagesOf(HWND window = nullptr) const;
     std::vector<LoggedMessage> Logged(UINT message) const;
+    // Takes everything queued (without waiting), as a pump would; WM_PAINT is validated.
+    static std::vector<MSG> Drain(UINT removeFlags = PM_REMOVE);
+    static std::vector<UINT> Kinds(const std::vector<MSG>& messages);
     void ClearLog();
+    // Takes everything queued, translating and dispatching it as a message loop does (paint
+    // messages only validate); returns what was taken, paint messages left out.
+    static std::vector<MSG> DispatchQueued();
 
     static std::vector<LoggedMessage> log;
     static MessageHandler handler;

@@ -1,7 +1,7 @@
-// The table behind every kind of handle the layer gives out: windows, GDI objects, menus and
-// accelerator tables each keep their objects in one of these. A handle names a slot and carries
-// the slot's generation and the table's kind tag, all in the low 31 bits, because Win32 programs
-// keep handles in DWORDs and LONGs and extend them back:
+// The table behind every kind of handle the layer gives out: windows, GDI objects, menus,
+// accelerator tables and kernel objects each keep their objects in one of these. A handle names a
+// slot and carries the slot's generation and the table's kind tag, all in the low 31 bits,
+// because Win32 programs keep handles in DWORDs and LONGs and extend them back:
 //
 //     bit 31 clear | bits 20-30 generation | bits 4-19 slot index | bits 0-3 kind
 //
@@ -36,6 +36,7 @@ enum class HandleKind : std::uint8_t {
     GdiObject = 2,
     Menu = 3,
     Window = 4,
+    KernelObject = 5,
 };
 
 // Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the

@@ -75,13 +75,23 @@ public:
     virtual void Present(HWND window, const internal::Surface& client, const RECT& area) = 0;
 
     // Turns pending native events into the window manager's native-event calls (native_events.h).
-    // With `wait` it blocks until an event arrives or the wake-up pipe (common/wakeup.h) is
-    // written.
-    virtual void PumpEvents(bool wait) = 0;
+    // With a wait (milliseconds, or waitForEvents for no limit) it first blocks until an event
+    // arrives, the wake-up pipe (common/wakeup.h) is written or the time is up.
+    static constexpr int noWait = 0;
+    static constexpr int waitForEvents = -1;
+    virtual void PumpEvents(int waitMilliseconds) = 0;
 
     // `owner` is a window this driver shows, or null.
     virtual std::unique_ptr<ModalMessageBox>
     OpenMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) = 0;
+
+    // Shows a standard cursor (an IDC_ number; 0: none) over the window's client area.
+    virtual void ShowCursorShape(HWND window, WORD standardCursor) = 0;
+    // While a window has captured the mouse (null: none has), pointer events keep coming to its
+    // top-level window from anywhere on the screen.
+    virtual void GrabPointer(HWND topLevelWindow) = 0;
+    // Puts the pointer at a place on the screen; false where the desktop does not allow it.
+    virtual bool MovePointer(POINT screen) = 0;
 };
 
 // Opens the display on first use. False (after one line on stderr naming TESSIVANE_DRIVER) when

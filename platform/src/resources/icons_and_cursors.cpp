@@ -3,6 +3,7 @@
 // standard icon or cursor by its IDI_/IDC_ number, or an icon group of the program by its place
 // in the resource table.
 #include "common/lack_of_memory.h"
+#include "resources/cursor_handles.h"
 #include "resources/module_resources.h"
 
 #include <windows.h>
@@ -35,6 +36,17 @@ HICON Handle(std::uintptr_t kind, std::uintptr_t value) {
 }
 
 } // namespace
+
+WORD StandardCursorNumber(HCURSOR cursor) {
+    const auto value = reinterpret_cast<std::uintptr_t>(cursor);
+    const auto number = static_cast<WORD>(value & 0xFFFF);
+    const bool standard = value >> kKindShift == kCursorKind &&
+                          std::find(kStandardCursors.begin(), kStandardCursors.end(), number) !=
+                              kStandardCursors.end() &&
+                          Handle(kCursorKind, number) == cursor;
+    return standard ? number : 0;
+}
+
 } // namespace win32::internal
 
 using namespace win32::internal;

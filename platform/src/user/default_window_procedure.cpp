@@ -1,4 +1,6 @@
 #include "common/lack_of_memory.h"
+#include "user/cursor.h"
+#include "user/frame_hit_test.h"
 #include "user/message_dispatch.h"
 #include "user/native_window_mirror.h"
 #include "user/paint_session.h"
@@ -135,6 +137,11 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_NCACTIVATE:
         return TRUE;
+    case WM_NCHITTEST:
+        return HitTestByDefault(
+            window, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+    case WM_SETCURSOR:
+        return SetCursorByDefault(window, wParam, lParam);
     default:
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "common/lack_of_memory.h"
 #include "common/reset.h"
+#include "display/display_driver.h"
 #include "user/message_dispatch.h"
 #include "user/window_table.h"
 #include "user/window_z_order.h"
@@ -59,6 +60,11 @@ HWND TopLevelAncestor(HWND window) {
         record = LookUpWindow(record->parent);
     }
     return record ? record->handle : nullptr;
+}
+
+bool TakesInput(HWND window) {
+    const auto record = LookUpWindow(window);
+    return record && !record->destroying && (record->style & WS_DISABLED) == 0;
 }
 
 bool IsSelfOrDescendant(HWND window, HWND ancestor) {
@@ -176,6 +182,7 @@ HWND WINAPI SetCapture(HWND window) try {
     InputState& state = State();
     const HWND previous = state.capture;
     state.capture = window;
+    win32::display::Driver().GrabPointer(TopLevelAncestor(window));
     if (previous != nullptr && previous != window) {
         SendToWindow(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
     }
@@ -188,6 +195,7 @@ BOOL WINAPI ReleaseCapture(void) try {
     const HWND previous = state.capture;
     state.capture = nullptr;
     if (previous != nullptr) {
+        win32::display::Driver().GrabPointer(nullptr);
         SendToWindow(previous, WM_CAPTURECHANGED, 0, 0);
     }
     return TRUE;

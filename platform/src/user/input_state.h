@@ -15,6 +15,9 @@ void GiveUpInputState(HWND window);
 void ClearInputState();
 
 HWND TopLevelAncestor(HWND window);
+// Whether the window may take mouse and keyboard input: it lives, is not going away and is not
+// disabled (a modal box disables its owner).
+bool TakesInput(HWND window);
 bool IsSelfOrDescendant(HWND window, HWND ancestor);
 
 } // namespace win32::internal

@@ -53,7 +53,7 @@ QuitRequest RunModalLoop(const display::ModalMessageBox& box) {
         if (box.IsAnswered()) {
             return quit;
         }
-        PumpNativeEvents(true);
+        PumpNativeEvents(pumpWaitForEvents);
     }
 }
 

@@ -1,38 +1,13 @@
 #include "user/message_dispatch.h"
 
 #include "common/lack_of_memory.h"
+#include "user/key_characters.h"
+#include "user/keyboard_state.h"
+#include "user/message_queue.h"
+#include "user/sent_messages.h"
 #include "user/window_table.h"
 
 namespace win32::internal {
-namespace {
-
-// The character a key gives without modifiers, or 0 for a key that types nothing.
-char CharacterOfKey(UINT virtualKey) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z') {
-        return static_cast<char>(virtualKey - 'A' + 'a');
-    }
-    if (virtualKey >= '0' && virtualKey <= '9') {
-        return static_cast<char>(virtualKey);
-    }
-    switch (virtualKey) {
-    case VK_SPACE:
-        return ' ';
-    case VK_RETURN:
-        return '\r';
-    case VK_BACK:
-        return '\b';
-    case VK_TAB:
-        return '\t';
-    case VK_ESCAPE:
-        return '\x1b';
-    case VK_OEM_2:
-        return '/';
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto record = LookUpWindow(window);
@@ -49,12 +24,30 @@ LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 using namespace win32::internal;
 
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) try {
-    if (ValidWindow(window) == nullptr) {
+    // A shared record: another thread may destroy the window meanwhile.
+    const auto record = LookUpWindow(window);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
+    }
+    if (!record->queue->OwnedByCallingThread()) {
+        return SendToOtherThread(*record->queue, window, message, wParam, lParam);
     }
     return SendToWindow(window, message, wParam, lParam);
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(0)
+
+DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId) {
+    const auto record = LookUpWindow(window);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (processId != nullptr) {
+        *processId = GetCurrentProcessId();
+    }
+    return record->queue->ThreadId();
+}
 
 LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
                                LPARAM lParam) try {
@@ -70,7 +63,16 @@ LRESULT WINAPI DispatchMessageA(const MSG* message) try {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    // Messages of the thread itself have no procedure to go to.
+    if (message->message == WM_TIMER && message->lParam != 0) {
+        // Only the procedure of one of the thread's own timers: a WM_TIMER that anyone may post
+        // must not make the thread call an address of the poster's choosing.
+        const auto procedure = reinterpret_cast<TIMERPROC>(message->lParam);
+        if (CurrentThreadQueue()->Timers().HasProcedure(procedure)) {
+            procedure(message->hwnd, WM_TIMER, message->wParam, GetTickCount());
+        }
+        return 0;
+    }
+    // Other messages of the thread itself have no procedure to go to.
     if (message->hwnd == nullptr) {
         return 0;
     }
@@ -88,7 +90,10 @@ BOOL WINAPI TranslateMessage(const MSG* message) try {
     switch (message->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-        const char character = CharacterOfKey(static_cast<UINT>(message->wParam));
+        const KeyModifiers modifiers{IsKeyDown(KeyView::Thread, VK_SHIFT),
+                                     IsKeyDown(KeyView::Thread, VK_CONTROL),
+                                     IsKeyToggled(KeyView::Thread, VK_CAPITAL)};
+        const char character = CharacterOfKey(static_cast<UINT>(message->wParam), modifiers);
         if (character != 0) {
             const UINT charMessage = message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
             PostMessageA(message->hwnd, charMessage,

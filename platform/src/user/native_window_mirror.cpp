@@ -3,6 +3,7 @@
 #include "display/display_driver.h"
 #include "resources/menus.h"
 #include "user/input_state.h"
+#include "user/native_events.h"
 #include "user/window_geometry.h"
 #include "user/window_picture.h"
 #include "user/window_surface.h"
@@ -44,7 +45,10 @@ void CloseNativeWindow(WindowRecord& record) {
 } // namespace
 
 void MirrorPlacedInHierarchy(WindowRecord& record) {
-    if (record.IsTopLevel() && !record.nativeWindowOpen) {
+    // The display is only ever driven from the main thread (GTK is not thread-safe), so the
+    // top-level windows of other threads have no native window: they get their messages but
+    // are not shown.
+    if (record.IsTopLevel() && !record.nativeWindowOpen && IsDisplayThread()) {
         OpenNativeWindow(record);
     } else if (!record.IsTopLevel() && record.nativeWindowOpen) {
         CloseNativeWindow(record);

@@ -1,22 +1,33 @@
 target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_mapping.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/default_window_procedure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_items.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_geometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame_hit_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_queue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_state.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/key_characters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keyboard_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keyboard_state.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_dispatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_retrieval.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/message_waits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native_events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native_window_mirror.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pointer_input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rectangles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/redraw_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registered_messages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sent_messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/string_formatting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/thread_timers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/timer_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/update_region.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_class.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_creation.cpp

@@ -24,6 +24,7 @@ void ReleaseWindow(HWND window) {
     }
     if (record->queue) {
         record->queue->DiscardMessagesFor(window);
+        record->queue->Timers().KillAllOf(window);
     }
     MirrorRemoved(*record);
     if (record->IsTopLevel()) {

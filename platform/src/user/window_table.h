@@ -6,6 +6,7 @@
 
 #include "user/window_record.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,9 @@ void RemoveWindow(HWND window);
 
 // The handles of all live windows in creation order: a copy, safe to walk while windows die.
 std::vector<HWND> AllWindows();
-// The same without a copy, for a walk that calls no window procedure.
-const std::vector<HWND>& WindowsInCreationOrder();
+// The first window in creation order that the test accepts, or null: a walk without a copy,
+// under the table's lock, so the test may look windows up but must not add or remove any.
+HWND FirstWindowWhere(const std::function<bool(const WindowRecord&)>& test);
 int CountWindows();
 void ClearWindowTable();
 

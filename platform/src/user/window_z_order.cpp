@@ -66,7 +66,7 @@ std::vector<HWND> SiblingsTopFirst(HWND parent) {
             }
         }
     } else {
-        for (HWND window : WindowsInCreationOrder()) {
+        for (HWND window : AllWindows()) {
             if (auto record = LookUpWindow(window); record && record->IsTopLevel()) {
                 siblings.push_back(std::move(record));
             }

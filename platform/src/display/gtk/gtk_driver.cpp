@@ -5,6 +5,7 @@
 #include "display/gtk/x11_connection_watch.h"
 #include "user/native_events.h"
 
+#include <gdk/gdkx.h>
 #include <glib-unix.h>
 
 namespace win32::display::gtk {
@@ -12,6 +13,11 @@ namespace {
 
 // Bounds one non-waiting pump, so a source that is always ready cannot hold the program in it.
 constexpr int maxDispatchesPerPump = 64;
+
+gboolean OnWaitTimeout(gpointer timedOut) {
+    *static_cast<bool*>(timedOut) = true;
+    return G_SOURCE_REMOVE;
+}
 
 gboolean OnWakeup(gint, GIOCondition, gpointer) {
     // Whoever wrote to the pipe left its reason elsewhere; the pump only had to return.
@@ -27,7 +33,7 @@ void OnDisplayClosed(GdkDisplay*, gboolean isError, gpointer) {
 
 } // namespace
 
-GtkDriver::GtkDriver(GdkDisplay* display) : metrics(display) {
+GtkDriver::GtkDriver(GdkDisplay* display) : metrics(display), gdkDisplay(display) {
     WatchX11Connection(display, &internal::NativeDisplayLost);
     g_signal_connect(display, "closed", G_CALLBACK(OnDisplayClosed), nullptr);
     if (const int fd = internal::WakeupReadFd(); fd >= 0) {
@@ -96,9 +102,18 @@ void GtkDriver::Present(HWND window, const internal::Surface& client, const RECT
     }
 }
 
-void GtkDriver::PumpEvents(bool wait) {
-    if (wait) {
+void GtkDriver::PumpEvents(int waitMilliseconds) {
+    if (waitMilliseconds == waitForEvents) {
         g_main_context_iteration(nullptr, TRUE);
+    } else if (waitMilliseconds != noWait) {
+        // A timeout source ends the blocking iteration when nothing else does.
+        bool timedOut = false;
+        const guint timeout =
+            g_timeout_add(static_cast<guint>(waitMilliseconds), &OnWaitTimeout, &timedOut);
+        g_main_context_iteration(nullptr, TRUE);
+        if (!timedOut) {
+            g_source_remove(timeout);
+        }
     }
     for (int dispatched = 0;
          dispatched < maxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE);
@@ -111,6 +126,45 @@ std::unique_ptr<ModalMessageBox> GtkDriver::OpenMessageBox(HWND owner, const std
     const TopLevelWindow* shown = Find(owner);
     return std::make_unique<GtkMessageBox>(shown != nullptr ? shown->Native() : nullptr, text,
                                            caption, type);
+}
+
+void GtkDriver::ShowCursorShape(HWND window, WORD standardCursor) {
+    if (TopLevelWindow* shown = Find(window)) {
+        shown->ShowCursorShape(standardCursor);
+    }
+}
+
+void GtkDriver::GrabPointer(HWND topLevelWindow) {
+    GdkSeat* seat = gdk_display_get_default_seat(gdkDisplay);
+    if (seat == nullptr) {
+        return;
+    }
+    if (pointerGrabbed) {
+        gdk_seat_ungrab(seat);
+        pointerGrabbed = false;
+    }
+    const TopLevelWindow* shown = Find(topLevelWindow);
+    GdkWindow* native = shown != nullptr ? shown->ClientWindow() : nullptr;
+    if (native == nullptr || !gdk_window_is_viewable(native)) {
+        return;
+    }
+    // Owner events: the program's other windows still get the pointer over them.
+    pointerGrabbed = gdk_seat_grab(seat, native, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr,
+                                   nullptr, nullptr, nullptr) == GDK_GRAB_SUCCESS;
+}
+
+bool GtkDriver::MovePointer(POINT screen) {
+    // Only X11 lets a program move the pointer.
+    GdkSeat* seat = gdk_display_get_default_seat(gdkDisplay);
+    if (!GDK_IS_X11_DISPLAY(gdkDisplay) || seat == nullptr) {
+        return false;
+    }
+    GdkDevice* pointer = gdk_seat_get_pointer(seat);
+    if (pointer == nullptr) {
+        return false;
+    }
+    gdk_device_warp(pointer, gdk_display_get_default_screen(gdkDisplay), screen.x, screen.y);
+    return true;
 }
 
 } // namespace win32::display::gtk

@@ -32,15 +32,20 @@ public:
     void SetTitle(HWND window, const std::string& title) override;
     void SetMenu(HWND window, const MenuDescription& menu) override;
     void Present(HWND window, const internal::Surface& client, const RECT& area) override;
-    void PumpEvents(bool wait) override;
+    void PumpEvents(int waitMilliseconds) override;
     std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
                                                     const std::string& caption, UINT type) override;
+    void ShowCursorShape(HWND window, WORD standardCursor) override;
+    void GrabPointer(HWND topLevelWindow) override;
+    bool MovePointer(POINT screen) override;
 
 private:
     TopLevelWindow* Find(HWND window) const;
 
     DesktopMetrics metrics;
     guint wakeupSource = 0;
+    GdkDisplay* gdkDisplay;
+    bool pointerGrabbed = false;
     std::unordered_map<HWND, std::unique_ptr<TopLevelWindow>> windows;
 };
 

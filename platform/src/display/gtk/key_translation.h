@@ -16,6 +16,13 @@ std::optional<UINT> VirtualKeyFor(unsigned int keyval);
 // or the key is Alt itself.
 bool IsAltKeyEvent(unsigned int keyval, unsigned int modifierState);
 
+// The right-hand Shift, Control or Alt (Win32's VK_RSHIFT, VK_RCONTROL, VK_RMENU).
+bool IsRightSideKey(unsigned int keyval);
+// A key of the extended block, bit 24 of a key message's lParam.
+bool IsExtendedKey(unsigned int keyval);
+// The scan code of an X key code, where the two agree (the main block); 0 elsewhere.
+BYTE ScanCodeFor(unsigned int hardwareKeycode);
+
 } // namespace win32::display::gtk
 
 #endif

@@ -1,8 +1,10 @@
 #include "display/gtk/top_level_window.h"
 
 #include "display/gtk/ansi_text.h"
+#include "display/gtk/cursor_shapes.h"
 #include "display/gtk/key_translation.h"
 #include "display/gtk/menu_bar_builder.h"
+#include "display/gtk/pointer_events.h"
 #include "display/gtk/textless_menus.h"
 #include "display/gtk/x11_frame_extents.h"
 #include "user/native_events.h"
@@ -33,12 +35,14 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
     g_signal_connect(frame, "delete-event", G_CALLBACK(OnDeleteEvent), this);
     g_signal_connect(frame, "key-press-event", G_CALLBACK(OnKeyEvent), this);
     g_signal_connect(frame, "key-release-event", G_CALLBACK(OnKeyEvent), this);
+    g_signal_connect(frame, "focus-in-event", G_CALLBACK(OnFocusIn), this);
     g_signal_connect(frame, "configure-event", G_CALLBACK(OnConfigureEvent), this);
     gtk_widget_add_events(frame, GDK_PROPERTY_CHANGE_MASK);
     g_signal_connect(frame, "property-notify-event", G_CALLBACK(OnPropertyEvent), this);
     g_signal_connect(frame, "window-state-event", G_CALLBACK(OnWindowStateEvent), this);
     g_signal_connect_after(frame, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(clientArea, "draw", G_CALLBACK(OnDraw), this);
+    ConnectPointerEvents(clientArea, window);
 
     Move(spec.windowRect, spec.clientSize);
 }
@@ -47,12 +51,21 @@ TopLevelWindow::~TopLevelWindow() {
     if (frame != nullptr) {
         g_signal_handlers_disconnect_by_data(frame, this);
         g_signal_handlers_disconnect_by_data(clientArea, this);
+        g_signal_handlers_disconnect_by_data(clientArea, window);
         gtk_widget_destroy(frame);
     }
 }
 
 void TopLevelWindow::Abandon() {
     frame = nullptr;
+}
+
+void TopLevelWindow::ShowCursorShape(WORD standardCursor) {
+    ShowCursorOver(clientArea, standardCursor);
+}
+
+GdkWindow* TopLevelWindow::ClientWindow() const {
+    return gtk_widget_get_window(clientArea);
 }
 
 void TopLevelWindow::Show(bool visible) {
@@ -175,11 +188,25 @@ gboolean TopLevelWindow::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
 
 gboolean TopLevelWindow::OnKeyEvent(GtkWidget*, GdkEventKey* event, gpointer self) {
     if (const std::optional<UINT> key = VirtualKeyFor(event->keyval)) {
-        internal::NativeKey(static_cast<TopLevelWindow*>(self)->window, *key,
-                            event->type == GDK_KEY_PRESS,
-                            IsAltKeyEvent(event->keyval, event->state));
+        internal::KeyStroke stroke;
+        stroke.virtualKey = *key;
+        stroke.down = event->type == GDK_KEY_PRESS;
+        stroke.altDown = IsAltKeyEvent(event->keyval, event->state);
+        stroke.rightSide = IsRightSideKey(event->keyval);
+        stroke.scanCode = ScanCodeFor(event->hardware_keycode);
+        stroke.extended = IsExtendedKey(event->keyval);
+        internal::NativeKey(static_cast<TopLevelWindow*>(self)->window, stroke);
     }
     // GTK goes on with the key, so menu mnemonics still open the menus.
+    return FALSE;
+}
+
+gboolean TopLevelWindow::OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer) {
+    // The lock keys may have changed while another program had the keyboard.
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gtk_widget_get_display(widget));
+    internal::NativeLockKeys(gdk_keymap_get_caps_lock_state(keymap) != FALSE,
+                             gdk_keymap_get_num_lock_state(keymap) != FALSE,
+                             gdk_keymap_get_scroll_lock_state(keymap) != FALSE);
     return FALSE;
 }
 

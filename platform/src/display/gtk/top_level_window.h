@@ -33,10 +33,15 @@ public:
     void Present(const internal::Surface& client, const RECT& area);
     // The display is gone: forget the widgets without touching them.
     void Abandon();
+    // Shows a standard cursor (an IDC_ number; 0: none) over the client area.
+    void ShowCursorShape(WORD standardCursor);
+    // The client area's own GDK window, where pointer grabs go; null before it is realized.
+    GdkWindow* ClientWindow() const;
 
 private:
     static gboolean OnDeleteEvent(GtkWidget* widget, GdkEvent* event, gpointer self);
     static gboolean OnKeyEvent(GtkWidget* widget, GdkEventKey* event, gpointer self);
+    static gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus* event, gpointer self);
     static gboolean OnConfigureEvent(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean OnPropertyEvent(GtkWidget* widget, GdkEventProperty* event, gpointer self);
     static gboolean OnWindowStateEvent(GtkWidget* widget, GdkEventWindowState* event,

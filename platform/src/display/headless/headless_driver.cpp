@@ -59,14 +59,14 @@ private:
     mutable bool answered_ = false;
 };
 
-void WaitForWakeup() {
+void WaitForWakeup(int milliseconds) {
     const int fd = internal::WakeupReadFd();
     if (fd < 0) {
         return;
     }
     pollfd watched{fd, POLLIN, 0};
     // A signal interrupts the wait as well as a byte does; either way the caller looks again.
-    poll(&watched, 1, -1);
+    poll(&watched, 1, milliseconds);
     internal::DrainWakeups();
 }
 
@@ -97,13 +97,21 @@ public:
         }
     }
 
-    void PumpEvents(bool wait) override {
+    void PumpEvents(int waitMilliseconds) override {
         headless::Script* script = AttachedScript();
         const bool scriptBusy = script != nullptr && script->Pump(openMessageBoxes > 0);
-        if (wait && !scriptBusy) {
-            WaitForWakeup();
+        if (waitMilliseconds != noWait && !scriptBusy) {
+            WaitForWakeup(waitMilliseconds);
         }
     }
+
+    void ShowCursorShape(HWND window, WORD standardCursor) override {
+        if (headless::Script* script = AttachedScript()) {
+            script->CursorShown(window, standardCursor);
+        }
+    }
+    void GrabPointer(HWND) override {}
+    bool MovePointer(POINT) override { return true; }
 
     std::unique_ptr<ModalMessageBox> OpenMessageBox(HWND owner, const std::string& text,
                                                     const std::string& caption,

@@ -18,6 +18,8 @@ public:
     virtual ScreenMetrics Metrics() = 0;
     virtual void Presented(HWND window, const internal::Surface& client, const RECT& area) = 0;
     virtual void WindowClosed(HWND window) = 0;
+    // The display shows a standard cursor (an IDC_ number; 0: none) over the window.
+    virtual void CursorShown(HWND window, WORD standardCursor) = 0;
     // Runs at every pump, before the pump looks at the queue, and delivers the native events the
     // test injected. True when something happened or still may (a message box waiting for its
     // answer), so that a waiting pump asks again instead of waiting.
