@@ -1,6 +1,8 @@
 // Drives GDI with any sequence of calls: DIB sections and compatible bitmaps of any size and
-// depth, memory, window and screen device contexts, pens, brushes and stock objects selected
-// into any context, every drawing primitive with any coordinates and colours, block transfers
+// depth, memory, window and screen device contexts, pens of every style, solid, hatch and pattern
+// brushes and stock objects selected into any context, every drawing mode (ROP2, fill mode, arc
+// direction, brush origin, DC pen and brush colours), every drawing primitive and shape with any
+// coordinates, counts and colours, block transfers
 // between any two contexts (a context with itself included) and deletes in any order, with
 // live, stale, wrong-kind and made-up handles.
 #include "dib_pixels.h"
@@ -139,23 +141,65 @@ void CreateCompatibleBitmapAction(Session& session) {
                         CreateCompatibleBitmap(PickDc(session), width, height));
 }
 
+LOGBRUSH AnyLogBrush(Session& session) {
+    FuzzInput& in = session.input;
+    const UINT style = in.Flag() ? in.InRange<UINT>(0, 4) : in.Integer<UINT>();
+    const COLORREF colour = AnyColour(in);
+    ULONG_PTR hatch = in.Flag() ? in.InRange<ULONG_PTR>(0, 6) : in.Integer<ULONG_PTR>();
+    if (style == BS_PATTERN && in.Flag()) {
+        hatch = reinterpret_cast<ULONG_PTR>(PickObject(session));
+    }
+    return LOGBRUSH{style, colour, hatch};
+}
+
 void CreateObjectAction(Session& session) {
     FuzzInput& in = session.input;
-    switch (in.Choice(3)) {
+    HGDIOBJ made = nullptr;
+    switch (in.Choice(8)) {
     case 0:
-        session.handles.Add(HandleKind::GdiObject,
-                            CreatePen(in.Flag() ? in.InRange(0, 6) : in.Integer<int>(),
-                                      in.Flag() ? in.InRange(0, 5) : in.Integer<int>(),
-                                      AnyColour(in)));
+        made = CreatePen(in.Flag() ? in.InRange(0, 8) : in.Integer<int>(),
+                         in.Flag() ? in.InRange(0, 5) : in.Integer<int>(), AnyColour(in));
         break;
     case 1:
-        session.handles.Add(HandleKind::GdiObject, CreateSolidBrush(AnyColour(in)));
+        made = CreateSolidBrush(AnyColour(in));
         break;
-    default:
-        session.handles.Add(HandleKind::GdiObject,
-                            GetStockObject(in.Flag() ? in.InRange(0, 18) : in.Integer<int>()));
+    case 2:
+        made = CreateHatchBrush(in.Flag() ? in.InRange(-1, 6) : in.Integer<int>(), AnyColour(in));
+        break;
+    case 3:
+        made = CreatePatternBrush(static_cast<HBITMAP>(PickObject(session)));
+        break;
+    case 4: {
+        const LOGBRUSH brush = AnyLogBrush(session);
+        made = CreateBrushIndirect(in.Flag() ? nullptr : &brush);
         break;
     }
+    case 5: {
+        const LOGPEN pen{in.Flag() ? in.InRange<UINT>(0, 8) : in.Integer<UINT>(),
+                         POINT{in.Flag() ? in.InRange(-1, 9) : in.Integer<int>(), 0},
+                         AnyColour(in)};
+        made = CreatePenIndirect(in.Flag() ? nullptr : &pen);
+        break;
+    }
+    case 6: {
+        const DWORD style =
+            in.Flag() ? (in.OneOf<DWORD>({PS_COSMETIC, PS_GEOMETRIC}) | in.InRange<DWORD>(0, 8) |
+                         in.OneOf<DWORD>({PS_ENDCAP_ROUND, PS_ENDCAP_SQUARE, PS_ENDCAP_FLAT}) |
+                         in.OneOf<DWORD>({PS_JOIN_ROUND, PS_JOIN_BEVEL, PS_JOIN_MITER}))
+                      : in.Integer<DWORD>();
+        const LOGBRUSH brush = AnyLogBrush(session);
+        const DWORD lengths[2] = {in.Integer<DWORD>(), in.Integer<DWORD>()};
+        const bool withLengths = in.Choice(4) == 0;
+        made = ExtCreatePen(style, in.Flag() ? in.InRange<DWORD>(0, 9) : in.Integer<DWORD>(),
+                            in.Choice(8) == 0 ? nullptr : &brush, withLengths ? 2 : 0,
+                            withLengths ? lengths : nullptr);
+        break;
+    }
+    default:
+        made = GetStockObject(in.Flag() ? in.InRange(0, 20) : in.Integer<int>());
+        break;
+    }
+    session.handles.Add(HandleKind::GdiObject, made);
 }
 
 void ContextAction(Session& session) {
@@ -260,7 +304,34 @@ void DescribeAction(Session& session) {
 void AttributeAction(Session& session) {
     FuzzInput& in = session.input;
     const HDC dc = PickDc(session);
-    switch (in.Choice(3)) {
+    POINT point{};
+    switch (in.Choice(9)) {
+    case 3:
+        SetROP2(dc, in.Flag() ? in.InRange(R2_BLACK, R2_WHITE) : in.Integer<int>());
+        GetROP2(dc);
+        break;
+    case 4:
+        SetPolyFillMode(dc, in.Flag() ? in.OneOf<int>({ALTERNATE, WINDING}) : in.Integer<int>());
+        GetPolyFillMode(dc);
+        break;
+    case 5:
+        SetArcDirection(dc, in.Flag() ? in.OneOf<int>({AD_COUNTERCLOCKWISE, AD_CLOCKWISE})
+                                      : in.Integer<int>());
+        GetArcDirection(dc);
+        break;
+    case 6:
+        SetBrushOrgEx(dc, AnyCoordinate(in), AnyCoordinate(in), in.Flag() ? &point : nullptr);
+        GetBrushOrgEx(dc, in.Flag() ? &point : nullptr);
+        break;
+    case 7:
+        SetDCBrushColor(dc, AnyColour(in));
+        SetDCPenColor(dc, AnyColour(in));
+        GetDCBrushColor(dc);
+        GetDCPenColor(dc);
+        break;
+    case 8:
+        GetCurrentPositionEx(dc, in.Flag() ? &point : nullptr);
+        break;
     case 0:
         SetTextColor(dc, AnyColour(in));
         GetTextColor(dc);
@@ -444,14 +515,15 @@ HRGN ClipOf(HDC dc) {
 }
 
 // A solid brush fills every pixel of the rectangle that lies on the bitmap and in the clip,
-// right and bottom edges excluded.
+// right and bottom edges excluded. FillRect copies the brush whatever the context's ROP2, so
+// this holds under every mix. (The DC brush paints in the context's colour, not its own.)
 void CheckFilled(Session& session, HDC dc, const RECT& rect, HBRUSH brush) {
     const DibPixels* pixels = SectionIn(session, dc);
     LOGBRUSH description{};
     if (pixels == nullptr || rect.left > rect.right || rect.top > rect.bottom ||
         GetObjectType(brush) != OBJ_BRUSH ||
         GetObjectA(brush, sizeof description, &description) != sizeof description ||
-        description.lbStyle != BS_SOLID) {
+        description.lbStyle != BS_SOLID || brush == GetStockObject(DC_BRUSH)) {
         return;
     }
     // The rectangle is in logical coordinates; the pixels are checked where they land.
@@ -615,6 +687,109 @@ void DrawAction(Session& session) {
     }
 }
 
+constexpr int mostShapePoints = 12;
+
+// Points for the shape calls: any coordinates, and a count that may be anything, but never
+// reaches past the points the array holds.
+struct ShapePoints {
+    std::array<POINT, mostShapePoints> points{};
+    int count = 0;
+};
+
+ShapePoints AnyPoints(FuzzInput& in) {
+    ShapePoints shape;
+    for (POINT& point : shape.points) {
+        point = POINT{AnyCoordinate(in), AnyCoordinate(in)};
+    }
+    shape.count = in.Flag() ? in.InRange(-2, mostShapePoints) : in.InRange(-100, 0);
+    return shape;
+}
+
+// Lines, figures, arcs, curves and edges with any coordinates, counts and splits into parts.
+void ShapeAction(Session& session) {
+    FuzzInput& in = session.input;
+    const HDC dc = PickDc(session);
+    const ShapePoints shape = AnyPoints(in);
+    const POINT* points = in.Choice(10) == 0 ? nullptr : shape.points.data();
+    const DWORD count = shape.count < 0 ? 0 : static_cast<DWORD>(shape.count);
+    // Two parts that together never ask for more points than there are.
+    const int first = in.InRange(-1, mostShapePoints / 2);
+    const int second = in.InRange(-1, mostShapePoints / 2);
+    const INT counts[2] = {first, second};
+    const DWORD lineCounts[2] = {first < 0 ? 0 : static_cast<DWORD>(first),
+                                 second < 0 ? 0 : static_cast<DWORD>(second)};
+    const int parts = in.InRange(0, 2);
+    const RECT rect{AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in), AnyCoordinate(in)};
+    switch (in.Choice(15)) {
+    case 14: {
+        RECT edged = rect;
+        DrawEdge(dc, in.Flag() ? &edged : nullptr,
+                 in.Flag() ? in.OneOf<UINT>({EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP})
+                           : in.Integer<UINT>(),
+                 in.Flag()
+                     ? (in.InRange<UINT>(0, BF_RECT) | (in.Flag() ? BF_MIDDLE | BF_ADJUST : 0) |
+                        in.OneOf<UINT>({0, BF_FLAT, BF_MONO, BF_SOFT}))
+                     : in.Integer<UINT>());
+        break;
+    }
+    case 12: {
+        const int startX = AnyCoordinate(in);
+        const int startY = AnyCoordinate(in);
+        const int endX = AnyCoordinate(in);
+        const int endY = AnyCoordinate(in);
+        const auto figure = in.OneOf({&Arc, &ArcTo, &Pie, &Chord});
+        figure(dc, rect.left, rect.top, rect.right, rect.bottom, startX, startY, endX, endY);
+        break;
+    }
+    case 13:
+        AngleArc(dc, AnyCoordinate(in), AnyCoordinate(in),
+                 in.Flag() ? in.InRange<DWORD>(0, 60) : in.Integer<DWORD>(),
+                 static_cast<FLOAT>(in.Integer<std::int16_t>()),
+                 in.Flag() ? static_cast<FLOAT>(in.Integer<std::int16_t>())
+                           : in.OneOf<FLOAT>({0.0F, 360.0F, -720.0F, 1e30F}));
+        break;
+    case 0:
+        Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
+        break;
+    case 1:
+        RoundRect(dc, rect.left, rect.top, rect.right, rect.bottom, AnyCoordinate(in),
+                  AnyCoordinate(in));
+        break;
+    case 2:
+        Polygon(dc, points, shape.count);
+        break;
+    case 3:
+        PolyPolygon(dc, points, in.Flag() ? counts : nullptr, parts);
+        break;
+    case 4:
+        Polyline(dc, points, shape.count);
+        break;
+    case 5:
+        PolylineTo(dc, points, count);
+        break;
+    case 6:
+        PolyPolyline(dc, points, in.Flag() ? lineCounts : nullptr, static_cast<DWORD>(parts));
+        break;
+    case 7:
+        PolyBezier(dc, points, count);
+        break;
+    case 8:
+        PolyBezierTo(dc, points, count);
+        break;
+    case 9:
+        FrameRect(dc, in.Flag() ? &rect : nullptr,
+                  in.Flag() ? reinterpret_cast<HBRUSH>(in.InRange<std::intptr_t>(0, 40))
+                            : static_cast<HBRUSH>(PickObject(session)));
+        break;
+    case 10:
+        InvertRect(dc, in.Flag() ? &rect : nullptr);
+        break;
+    default:
+        DrawFocusRect(dc, in.Flag() ? &rect : nullptr);
+        break;
+    }
+}
+
 // A BITMAPINFO with any header, masks and colour table, and pixels enough for what it claims
 // (or a few bytes when it claims more than the layer would take).
 struct AnyDib {
@@ -772,7 +947,7 @@ void PaintAction(Session& session) {
 }
 
 using Action = void (*)(Session&);
-const std::array<Action, 16> actions{&CreateDibSectionAction,
+const std::array<Action, 18> actions{&CreateDibSectionAction,
                                      &CreateDibSectionAction,
                                      &CreateCompatibleBitmapAction,
                                      &CreateObjectAction,
@@ -786,6 +961,8 @@ const std::array<Action, 16> actions{&CreateDibSectionAction,
                                      &CoordinateAction,
                                      &RegionAction,
                                      &DrawAction,
+                                     &ShapeAction,
+                                     &ShapeAction,
                                      &DibTransferAction,
                                      &PaintAction};
 

@@ -163,6 +163,31 @@ const ApiCase apiCases[] = {
      [](Prepared& p) { return IntersectClipRect(p.windowDc, 5, 5, 60, 40) != ERROR; }},
     {"CreatePen", [](Prepared&) { return CreatePen(PS_SOLID, 1, RGB(1, 2, 3)) != nullptr; }},
     {"CreateSolidBrush", [](Prepared&) { return CreateSolidBrush(RGB(1, 2, 3)) != nullptr; }},
+    {"CreateHatchBrush",
+     [](Prepared&) { return CreateHatchBrush(HS_CROSS, RGB(1, 2, 3)) != nullptr; }},
+    {"Polygon",
+     [](Prepared& p) {
+         const POINT points[] = {{1, 1}, {40, 5}, {20, 30}};
+         return Polygon(p.memoryDc, points, 3) != 0;
+     }},
+    {"Polyline",
+     [](Prepared& p) {
+         const POINT points[] = {{1, 1}, {40, 5}, {20, 30}};
+         return Polyline(p.memoryDc, points, 3) != 0;
+     }},
+    {"PolyBezier",
+     [](Prepared& p) {
+         const POINT points[] = {{1, 1}, {40, 5}, {20, 30}, {50, 50}};
+         return PolyBezier(p.memoryDc, points, 4) != 0;
+     }},
+    {"Ellipse", [](Prepared& p) { return Ellipse(p.memoryDc, 2, 3, 50, 40) != 0; }},
+    {"RoundRect", [](Prepared& p) { return RoundRect(p.memoryDc, 2, 3, 50, 40, 9, 9) != 0; }},
+    {"Pie", [](Prepared& p) { return Pie(p.memoryDc, 2, 3, 50, 40, 50, 20, 20, 0) != 0; }},
+    {"DrawFocusRect",
+     [](Prepared& p) {
+         const RECT rect{2, 2, 30, 30};
+         return DrawFocusRect(p.memoryDc, &rect) != 0;
+     }},
     {"CreateFontA",
      [](Prepared&) {
          return CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,

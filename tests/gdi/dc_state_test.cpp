@@ -55,6 +55,33 @@ TEST_F(DcStateTest, RestoringBringsBackEverySavedAttributeAndObject) {
     EXPECT_TRUE(DeleteObject(brush));
 }
 
+TEST_F(DcStateTest, RestoringBringsBackTheDrawingModes) {
+    Canvas canvas(4, 4);
+    SetROP2(canvas.dc, R2_XORPEN);
+    SetPolyFillMode(canvas.dc, WINDING);
+    SetArcDirection(canvas.dc, AD_CLOCKWISE);
+    SetBrushOrgEx(canvas.dc, 3, 5, nullptr);
+    SetDCBrushColor(canvas.dc, RGB(1, 2, 3));
+    SetDCPenColor(canvas.dc, RGB(4, 5, 6));
+    ASSERT_EQ(SaveDC(canvas.dc), 1);
+    SetROP2(canvas.dc, R2_NOT);
+    SetPolyFillMode(canvas.dc, ALTERNATE);
+    SetArcDirection(canvas.dc, AD_COUNTERCLOCKWISE);
+    SetBrushOrgEx(canvas.dc, 0, 0, nullptr);
+    SetDCBrushColor(canvas.dc, RGB(9, 9, 9));
+    SetDCPenColor(canvas.dc, RGB(8, 8, 8));
+    ASSERT_TRUE(RestoreDC(canvas.dc, 1));
+    EXPECT_EQ(GetROP2(canvas.dc), R2_XORPEN);
+    EXPECT_EQ(GetPolyFillMode(canvas.dc), WINDING);
+    EXPECT_EQ(GetArcDirection(canvas.dc), AD_CLOCKWISE);
+    POINT origin{};
+    GetBrushOrgEx(canvas.dc, &origin);
+    EXPECT_EQ(origin.x, 3);
+    EXPECT_EQ(origin.y, 5);
+    EXPECT_EQ(GetDCBrushColor(canvas.dc), RGB(1, 2, 3));
+    EXPECT_EQ(GetDCPenColor(canvas.dc), RGB(4, 5, 6));
+}
+
 TEST_F(DcStateTest, DepthsCountFromTheOldestAndNegativeNumbersBackFromTheNewest) {
     Canvas canvas(4, 4);
     for (int depth = 1; depth <= 4; ++depth) {

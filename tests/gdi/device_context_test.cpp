@@ -135,11 +135,15 @@ TEST_F(DeviceContextTest, AnObjectSelectedIntoTwoContextsStaysUntilBothLetGo) {
 }
 
 TEST_F(DeviceContextTest, StockObjectsAreNeverDeleted) {
-    const int stockIndices[] = {
-        WHITE_BRUSH, LTGRAY_BRUSH,        GRAY_BRUSH,        DKGRAY_BRUSH,
-        BLACK_BRUSH, NULL_BRUSH,          WHITE_PEN,         BLACK_PEN,
-        NULL_PEN,    OEM_FIXED_FONT,      ANSI_FIXED_FONT,   ANSI_VAR_FONT,
-        SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT};
+    const int stockIndices[] = {WHITE_BRUSH,       LTGRAY_BRUSH,
+                                GRAY_BRUSH,        DKGRAY_BRUSH,
+                                BLACK_BRUSH,       NULL_BRUSH,
+                                WHITE_PEN,         BLACK_PEN,
+                                NULL_PEN,          OEM_FIXED_FONT,
+                                ANSI_FIXED_FONT,   ANSI_VAR_FONT,
+                                SYSTEM_FONT,       DEVICE_DEFAULT_FONT,
+                                SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT,
+                                DC_BRUSH,          DC_PEN};
     for (const int index : stockIndices) {
         SCOPED_TRACE(index);
         HGDIOBJ object = GetStockObject(index);
@@ -153,7 +157,7 @@ TEST_F(DeviceContextTest, StockObjectsAreNeverDeleted) {
     EXPECT_EQ(brush.lbColor, RGB(128, 128, 128));
     GetObjectA(GetStockObject(NULL_BRUSH), sizeof(brush), &brush);
     EXPECT_EQ(brush.lbStyle, static_cast<UINT>(BS_NULL));
-    for (const int missing : {-1, 9, 15, 18, 1000}) {
+    for (const int missing : {-1, 9, 15, 20, 1000}) {
         EXPECT_EQ(GetStockObject(missing), nullptr) << missing;
     }
     // Stock handles outlive a reset of the layer.

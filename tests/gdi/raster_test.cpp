@@ -152,6 +152,37 @@ TEST(Raster, ExtremeCoordinatesNeverWriteOutsideThePixels) {
              DrawLine(t, everywhere, low, 1, high, 1, 0xFFFFFF, INT_MAX, LinePattern{});
          },
          15},
+        {"tiled paint of the int range under a mix",
+         [](const PixelTarget& t) {
+             Paint paint;
+             paint.tileWidth = 2;
+             paint.tileHeight = 1;
+             paint.tile = {0xFFFFFF, 0};
+             paint.originX = low;
+             paint.originY = high;
+             paint.mix = Mix{7}; // R2_XORPEN over black
+             PaintRect(t, everywhere, Extent{low, low, high, high}, paint);
+         },
+         // Column x is lit when x - INT_MIN is even: columns 0, 2 and 4 of every row.
+         9},
+        {"solid mixed paint hanging over the bottom-right corner",
+         [](const PixelTarget& t) {
+             Paint paint;
+             paint.mix = Mix{6}; // R2_NOT
+             PaintRect(t, everywhere, Extent{3, 2, high, high}, paint);
+         },
+         2},
+        {"mixed diagonal across the int range",
+         [](const PixelTarget& t) {
+             DrawLine(t, everywhere, low, low, high, high, 0xFFFFFF, 3, LinePattern{}, Mix{15});
+         },
+         8},
+        {"dash-dot line across the int range",
+         [](const PixelTarget& t) {
+             DrawLine(t, everywhere, low, 1, high, 1, 0xFFFFFF, 1, LinePattern{{9, 6, 3, 6}, 4});
+         },
+         // Column 0 is 2^31 steps in, 8 into a 24-pixel period: the last pixel of the dash.
+         1},
         {"glyph hanging over the top-left corner",
          [&](const PixelTarget& t) { BlendCoverage(t, everywhere, -2, -2, square, 0xFFFFFF); }, 4},
         {"glyph hanging over the bottom-right corner",

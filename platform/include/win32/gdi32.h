@@ -41,13 +41,52 @@
 #define DEVICE_DEFAULT_FONT 14
 #define SYSTEM_FIXED_FONT 16
 #define DEFAULT_GUI_FONT 17
+#define DC_BRUSH 18
+#define DC_PEN 19
 
 // Pen styles.
 #define PS_SOLID 0
 #define PS_DASH 1
 #define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
 #define PS_NULL 5
 #define PS_INSIDEFRAME 6
+#define PS_STYLE_MASK 0x0000000F
+#define PS_ENDCAP_ROUND 0x00000000
+#define PS_ENDCAP_SQUARE 0x00000100
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_ENDCAP_MASK 0x00000F00
+#define PS_JOIN_ROUND 0x00000000
+#define PS_JOIN_BEVEL 0x00001000
+#define PS_JOIN_MITER 0x00002000
+#define PS_JOIN_MASK 0x0000F000
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
+
+// Binary raster operations of SetROP2: the pen or brush P mixed with the destination D.
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+#define R2_LAST 16
+
+// Arc directions.
+#define AD_COUNTERCLOCKWISE 1
+#define AD_CLOCKWISE 2
 
 // Background modes.
 #define TRANSPARENT 1
@@ -340,6 +379,17 @@ typedef struct tagLOGBRUSH {
 } LOGBRUSH;
 #define BS_SOLID 0
 #define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+
+// Hatch styles of CreateHatchBrush.
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
 
 // Mapping modes; this layer draws in MM_TEXT, one logical unit a pixel.
 #define MM_TEXT 1
@@ -443,6 +493,24 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 DWORD WINAPI GetObjectType(HGDIOBJ object);
 HPEN WINAPI CreatePen(int style, int width, COLORREF colour);
 HBRUSH WINAPI CreateSolidBrush(COLORREF colour);
+HPEN WINAPI CreatePenIndirect(const LOGPEN* description);
+HPEN WINAPI ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
+                         const DWORD* styleLengths);
+HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF colour);
+HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap);
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* description);
+COLORREF WINAPI SetDCBrushColor(HDC dc, COLORREF colour);
+COLORREF WINAPI GetDCBrushColor(HDC dc);
+COLORREF WINAPI SetDCPenColor(HDC dc, COLORREF colour);
+COLORREF WINAPI GetDCPenColor(HDC dc);
+BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetBrushOrgEx(HDC dc, LPPOINT origin);
+int WINAPI SetROP2(HDC dc, int mode);
+int WINAPI GetROP2(HDC dc);
+int WINAPI SetPolyFillMode(HDC dc, int mode);
+int WINAPI GetPolyFillMode(HDC dc);
+int WINAPI SetArcDirection(HDC dc, int direction);
+int WINAPI GetArcDirection(HDC dc);
 
 // Bitmaps.
 HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
@@ -565,6 +633,26 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL WINAPI LineTo(HDC dc, int x, int y);
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
+BOOL WINAPI PolylineTo(HDC dc, const POINT* points, DWORD count);
+BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD lines);
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count);
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
+BOOL WINAPI PolyBezier(HDC dc, const POINT* points, DWORD count);
+BOOL WINAPI PolyBezierTo(HDC dc, const POINT* points, DWORD count);
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom);
+BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth,
+                      int cornerHeight);
+BOOL WINAPI Arc(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX,
+                int endY);
+BOOL WINAPI ArcTo(HDC dc, int left, int top, int right, int bottom, int startX, int startY,
+                  int endX, int endY);
+BOOL WINAPI Pie(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX,
+                int endY);
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int startX, int startY,
+                  int endX, int endY);
+BOOL WINAPI AngleArc(HDC dc, int x, int y, DWORD radius, FLOAT startAngle, FLOAT sweepAngle);
 BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                    int sourceY, DWORD rop);
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);

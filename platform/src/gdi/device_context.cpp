@@ -49,8 +49,8 @@ int SaveState(DeviceContext& context) {
     context.savedStates.push_back(DeviceContext::SavedState{
         Hold(context.pen), Hold(context.brush), Hold(context.font), Hold(context.bitmap),
         context.textColour, context.backgroundColour, context.backgroundMode, context.position,
-        context.textAlign, context.characterExtra, context.mapMode, context.windowOrigin,
-        context.viewportOrigin, context.clipRegion, context.stretchMode});
+        context.modes, context.textAlign, context.characterExtra, context.mapMode,
+        context.windowOrigin, context.viewportOrigin, context.clipRegion, context.stretchMode});
     return static_cast<int>(context.savedStates.size());
 }
 
@@ -71,6 +71,7 @@ void RestoreState(DeviceContext& context, int depth) {
     context.backgroundColour = state.backgroundColour;
     context.backgroundMode = state.backgroundMode;
     context.position = state.position;
+    context.modes = state.modes;
     context.textAlign = state.textAlign;
     context.characterExtra = state.characterExtra;
     context.mapMode = state.mapMode;
@@ -111,15 +112,11 @@ void DeviceContext::UpdateClip() {
                           : *paintRegion;
     }
     clipBoxes = visible->Rectangles();
+    clipPixels = std::move(*visible);
 }
 
 bool DeviceContext::InClipBoxes(std::int64_t pixelX, std::int64_t pixelY) const {
-    for (const raster::Extent& box : clipBoxes) {
-        if (pixelX >= box.left && pixelX < box.right && pixelY >= box.top && pixelY < box.bottom) {
-            return true;
-        }
-    }
-    return false;
+    return clipPixels.Contains(pixelX, pixelY);
 }
 
 raster::PixelTarget DeviceContext::SurfacePixels() const {

@@ -19,6 +19,16 @@
 
 namespace win32::gdi {
 
+// How shapes are drawn and filled, kept together so that SaveDC keeps them as one.
+struct DrawingModes {
+    int rop2 = R2_COPYPEN;
+    int polyFillMode = ALTERNATE;
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    POINT brushOrigin{0, 0}; // in device coordinates
+    COLORREF dcBrushColour = RGB(255, 255, 255);
+    COLORREF dcPenColour = RGB(0, 0, 0);
+};
+
 class DeviceContext : public GdiObject {
 public:
     static constexpr ObjectKind objectKind = ObjectKind::DeviceContext;
@@ -59,6 +69,7 @@ public:
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     POINT position{0, 0}; // in logical coordinates
+    DrawingModes modes;
     int stretchMode = BLACKONWHITE;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     int characterExtra = 0;
@@ -79,6 +90,9 @@ public:
     // Where drawing may go in the pixels' coordinates: both regions met, worked out again after
     // either changes. Empty while nothing clips.
     std::vector<raster::Extent> clipBoxes;
+    // The same boxes as one region, for the calls that meet a whole region with the clip or ask
+    // about one pixel.
+    Region clipPixels;
     bool clipped = false;
     // Works the clip boxes out again; every change of either region calls it.
     void UpdateClip();
@@ -122,6 +136,7 @@ struct DeviceContext::SavedState {
     COLORREF backgroundColour;
     int backgroundMode;
     POINT position;
+    DrawingModes modes;
     UINT textAlign;
     int characterExtra;
     int mapMode;

@@ -1,7 +1,9 @@
 // FillRect, Rectangle, the pixel calls, lines, PatBlt and BitBlt.
 #include "common/lack_of_memory.h"
+#include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
+#include "gdi/pen_stroke.h"
 #include "gdi/raster.h"
 #include "gdi/stock_objects.h"
 
@@ -10,20 +12,6 @@ using win32::gdi::raster::Extent;
 using win32::gdi::raster::RgbFromColorRef;
 
 namespace {
-
-constexpr raster::LinePattern dashPattern{18, 6};
-constexpr raster::LinePattern dotPattern{3, 3};
-// (HBRUSH)(COLOR_xxx + 1) names a system colour instead of a brush.
-constexpr std::uintptr_t largestColourBrush = 31;
-
-// The brush a call was given: a brush handle, or a system colour index plus one.
-const Brush* BrushFor(HBRUSH handle) {
-    const auto value = reinterpret_cast<std::uintptr_t>(handle);
-    if (value >= 1 && value <= largestColourBrush) {
-        handle = GetSysColorBrush(static_cast<int>(value - 1));
-    }
-    return Resolve<Brush>(handle);
-}
 
 // The memory context SetPixelV last found, with the count of object changes at the time; the
 // count starts unmatched, so the first call always looks its handle up.
@@ -54,52 +42,40 @@ thread_local LastPixelContext lastPixelContext;
 }
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
-raster::LinePattern PatternFor(const DeviceContext& context, const Pen& pen) {
-    raster::LinePattern pattern;
-    if (pen.logPen.lopnStyle == PS_DASH) {
-        pattern = dashPattern;
-    } else if (pen.logPen.lopnStyle == PS_DOT) {
-        pattern = dotPattern;
-    }
-    pattern.fillGaps = context.backgroundMode == OPAQUE;
-    pattern.gapColour = RgbFromColorRef(context.backgroundColour);
-    return pattern;
-}
-
-void DrawOutline(const DeviceContext& context, const raster::PixelTarget& pixels, const Pen& pen,
-                 const Extent& box, const Extent& clip) {
-    const raster::Rgb colour = RgbFromColorRef(pen.logPen.lopnColor);
-    const std::int64_t width = pen.Thickness();
-    const raster::LinePattern pattern = PatternFor(context, pen);
-    if (pattern.offLength > 0) {
+void DrawOutline(const raster::PixelTarget& pixels, const PenStroke& stroke, const Extent& box,
+                 const Extent& clip) {
+    if (!stroke.pattern.IsSolid()) {
         const std::int64_t right = box.right - 1;
         const std::int64_t bottom = box.bottom - 1;
-        raster::DrawLine(pixels, clip, box.left, box.top, right, box.top, colour, 1, pattern);
-        raster::DrawLine(pixels, clip, right, box.top, right, bottom, colour, 1, pattern);
-        raster::DrawLine(pixels, clip, right, bottom, box.left, bottom, colour, 1, pattern);
-        raster::DrawLine(pixels, clip, box.left, bottom, box.left, box.top, colour, 1, pattern);
+        const auto line = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+            raster::DrawLine(pixels, clip, x0, y0, x1, y1, stroke.colour, 1, stroke.pattern,
+                             stroke.mix);
+        };
+        line(box.left, box.top, right, box.top);
+        line(right, box.top, right, bottom);
+        line(right, bottom, box.left, bottom);
+        line(box.left, bottom, box.left, box.top);
         // The closing corner is the end point of the last line, which lines leave out.
-        if (box.left >= clip.left && box.left < clip.right && box.top >= clip.top &&
-            box.top < clip.bottom) {
-            raster::PutPixel(pixels, box.left, box.top, colour);
-        }
+        raster::PaintRect(pixels, clip, Extent{box.left, box.top, box.left + 1, box.top + 1},
+                          stroke.Paint());
         return;
     }
     // A solid outline is four bands of the pen's width: centred on the edges, or inside them
     // for an inside-frame pen.
-    const bool inside = pen.logPen.lopnStyle == PS_INSIDEFRAME;
-    const std::int64_t before = inside ? 0 : (width - 1) / 2;
-    const std::int64_t after = inside ? width - 1 : width / 2;
+    const std::int64_t width = stroke.width;
+    const std::int64_t before = stroke.insideFrame ? 0 : (width - 1) / 2;
+    const std::int64_t after = stroke.insideFrame ? width - 1 : width / 2;
     const Extent outer{box.left - before, box.top - before, box.right + before,
                        box.bottom + before};
     const Extent inner{box.left + after + 1, box.top + after + 1, box.right - after - 1,
                        box.bottom - after - 1};
-    raster::FillRect(pixels, clip, Extent{outer.left, outer.top, outer.right, inner.top}, colour);
-    raster::FillRect(pixels, clip, Extent{outer.left, inner.bottom, outer.right, outer.bottom},
-                     colour);
-    raster::FillRect(pixels, clip, Extent{outer.left, inner.top, inner.left, inner.bottom}, colour);
-    raster::FillRect(pixels, clip, Extent{inner.right, inner.top, outer.right, inner.bottom},
-                     colour);
+    const raster::Paint band = stroke.Paint();
+    raster::PaintRect(pixels, clip, Extent{outer.left, outer.top, outer.right, inner.top}, band);
+    raster::PaintRect(pixels, clip, Extent{outer.left, inner.bottom, outer.right, outer.bottom},
+                      band);
+    raster::PaintRect(pixels, clip, Extent{outer.left, inner.top, inner.left, inner.bottom}, band);
+    raster::PaintRect(pixels, clip, Extent{inner.right, inner.top, outer.right, inner.bottom},
+                      band);
 }
 
 } // namespace
@@ -113,7 +89,7 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const Brush* fill = BrushFor(brush);
+    const Brush* fill = ResolveBrush(brush);
     if (fill == nullptr) {
         return 0;
     }
@@ -121,9 +97,9 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
         const Extent area = context->PixelExtent(
             Extent{rect->left, rect->top, rect->right, rect->bottom}.Normalized());
         const raster::PixelTarget pixels = context->Pixels();
-        const raster::Rgb colour = RgbFromColorRef(fill->logBrush.lbColor);
+        const raster::Paint paint = BrushPaint(*context, *fill, R2_COPYPEN);
         ForEachClipBox(*context,
-                       [&](const Extent& clip) { raster::FillRect(pixels, clip, area, colour); });
+                       [&](const Extent& clip) { raster::PaintRect(pixels, clip, area, paint); });
     }
     return 1;
 }
@@ -136,14 +112,15 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     }
     const Extent box = context->PixelExtent(Extent{left, top, right, bottom}.Normalized());
     const raster::PixelTarget pixels = context->Pixels();
-    const Pen& pen = *context->pen.object;
+    const PenStroke stroke = StrokeFor(*context, *context->pen.object);
     const Brush& brush = *context->brush.object;
-    if (pen.DrawsNothing()) {
+    const raster::Paint paint = BrushPaint(*context, brush, context->modes.rop2);
+    if (!stroke.draws) {
         // Without an outline the figure is one pixel smaller across and down.
         if (!brush.PaintsNothing()) {
             const Extent interior{box.left, box.top, box.right - 1, box.bottom - 1};
             ForEachClipBox(*context, [&](const Extent& clip) {
-                raster::FillRect(pixels, clip, interior, RgbFromColorRef(brush.logBrush.lbColor));
+                raster::PaintRect(pixels, clip, interior, paint);
             });
         }
         return TRUE;
@@ -154,9 +131,9 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     ForEachClipBox(*context, [&](const Extent& clip) {
         if (!brush.PaintsNothing()) {
             const Extent interior{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-            raster::FillRect(pixels, clip, interior, RgbFromColorRef(brush.logBrush.lbColor));
+            raster::PaintRect(pixels, clip, interior, paint);
         }
-        DrawOutline(*context, pixels, pen, box, clip);
+        DrawOutline(pixels, stroke, box, clip);
     });
     return TRUE;
 }
@@ -232,17 +209,10 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) try {
     if (context == nullptr) {
         return FALSE;
     }
-    const Pen& pen = *context->pen.object;
-    if (!pen.DrawsNothing()) {
-        const raster::PixelTarget pixels = context->Pixels();
-        const raster::LinePattern pattern = PatternFor(*context, pen);
-        ForEachClipBox(*context, [&](const Extent& clip) {
-            raster::DrawLine(pixels, clip, context->PixelX(context->position.x),
-                             context->PixelY(context->position.y), context->PixelX(x),
-                             context->PixelY(y), RgbFromColorRef(pen.logPen.lopnColor),
-                             pen.Thickness(), pattern);
-        });
-    }
+    StrokeLines(*context,
+                {Vertex{context->PixelX(context->position.x), context->PixelY(context->position.y)},
+                 Vertex{context->PixelX(x), context->PixelY(y)}},
+                false, StrokeFor(*context, *context->pen.object));
     context->position = POINT{x, y};
     return TRUE;
 }
@@ -265,14 +235,24 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     const Extent area = context->PixelExtent(
         Extent{x, y, static_cast<std::int64_t>(x) + width, static_cast<std::int64_t>(y) + height}
             .Normalized());
+    const raster::PixelTarget pixels = context->Pixels();
+    raster::Paint paint = BrushPaint(*context, brush, R2_COPYPEN);
+    if (!paint.IsSolid()) {
+        // Without a source the operation is a mix of the pattern and the destination: its
+        // result for pattern bit P and destination bit D is bit (P << 2 | D) of the code.
+        const int code = operation.code;
+        paint.mix = raster::Mix{1 + ((code & 0x03) | ((code >> 2) & 0x0C))};
+        ForEachClipBox(*context,
+                       [&](const Extent& clip) { raster::PaintRect(pixels, clip, area, paint); });
+        return TRUE;
+    }
     raster::BlockTransfer transfer;
     transfer.x = area.left;
     transfer.y = area.top;
     transfer.width = area.right - area.left;
     transfer.height = area.bottom - area.top;
     transfer.operation = operation;
-    transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
-    const raster::PixelTarget pixels = context->Pixels();
+    transfer.pattern = paint.colour;
     ForEachClipBox(*context,
                    [&](const Extent& clip) { raster::Transfer(pixels, clip, nullptr, transfer); });
     return TRUE;
@@ -307,7 +287,7 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
         transfer.sourceY = from->PixelY(sourceY);
     }
     transfer.operation = operation;
-    transfer.pattern = RgbFromColorRef(brush.logBrush.lbColor);
+    transfer.pattern = BrushPaint(*target, brush, R2_COPYPEN).colour;
     transfer.mono.destinationText = RgbFromColorRef(target->textColour);
     transfer.mono.destinationBackground = RgbFromColorRef(target->backgroundColour);
     const raster::PixelTarget destinationPixels = target->Pixels();

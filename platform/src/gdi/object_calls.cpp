@@ -106,14 +106,13 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
 
 HPEN WINAPI CreatePen(int style, int width, COLORREF colour) try {
     UINT penStyle = static_cast<UINT>(style);
-    if (penStyle != PS_SOLID && penStyle != PS_DASH && penStyle != PS_DOT && penStyle != PS_NULL &&
-        penStyle != PS_INSIDEFRAME) {
+    if (penStyle > PS_INSIDEFRAME) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     const LONG penWidth = width > 0 ? width : 0;
     // Patterned lines are one pixel wide; a wider pen of those styles draws solid.
-    if (penWidth > 1 && (penStyle == PS_DASH || penStyle == PS_DOT)) {
+    if (penWidth > 1 && penStyle >= PS_DASH && penStyle <= PS_DASHDOTDOT) {
         penStyle = PS_SOLID;
     }
     return static_cast<HPEN>(

@@ -37,6 +37,17 @@ Rgb ReadPixelAt(PixelFormat format, const std::uint8_t* address) {
     return 0;
 }
 
+// Writes `colour` mixed with the pixel already there. A monochrome target mixes the colour as
+// it would store it, black or white.
+void MixInto(PixelFormat format, std::uint8_t* address, Rgb colour, const Mix& mix) {
+    if (mix.Copies()) {
+        WritePixel(format, address, colour);
+        return;
+    }
+    const Rgb pen = format == PixelFormat::Mono8 ? (MonoFromRgb(colour) != 0 ? white : 0) : colour;
+    WritePixel(format, address, mix.Apply(pen, ReadPixelAt(format, address)));
+}
+
 Extent Visible(const PixelTarget& target, const Extent& clip, const Extent& area) {
     return Bounds(target).Intersect(clip).Intersect(area);
 }
@@ -287,6 +298,44 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
     }
 }
 
+void PaintRect(const PixelTarget& target, const Extent& clip, const Extent& area,
+               const Paint& paint) {
+    if (paint.IsSolid() && paint.mix.Copies()) {
+        FillRect(target, clip, area, paint.colour);
+        return;
+    }
+    const Extent visible = Visible(target, clip, area);
+    if (visible.IsEmpty()) {
+        return;
+    }
+    const int bytesPerPixel = BytesPerPixel(target.format);
+    const auto wrapped = [](std::int64_t value, int size) {
+        const std::int64_t rest = value % size;
+        return static_cast<int>(rest < 0 ? rest + size : rest);
+    };
+    for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
+        std::uint8_t* pixel = PixelAddress(target, visible.left, y);
+        const int tileRow = paint.IsSolid() ? 0 : wrapped(y - paint.originY, paint.tileHeight);
+        int tileColumn =
+            paint.IsSolid() ? 0 : wrapped(visible.left - paint.originX, paint.tileWidth);
+        for (std::int64_t x = visible.left; x < visible.right; ++x, pixel += bytesPerPixel) {
+            if (paint.IsSolid()) {
+                MixInto(target.format, pixel, paint.colour, paint.mix);
+                continue;
+            }
+            const std::size_t cell =
+                static_cast<std::size_t>(tileRow) * static_cast<std::size_t>(paint.tileWidth) +
+                static_cast<std::size_t>(tileColumn);
+            if (paint.tileDrawn.empty() || paint.tileDrawn[cell] != 0) {
+                MixInto(target.format, pixel, paint.tile[cell], paint.mix);
+            }
+            if (++tileColumn == paint.tileWidth) {
+                tileColumn = 0;
+            }
+        }
+    }
+}
+
 void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& area) {
     const Extent visible = Visible(target, clip, area);
     if (visible.IsEmpty()) {
@@ -315,8 +364,32 @@ bool ReadPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb& c
     return true;
 }
 
+int LinePattern::Period() const {
+    int period = 0;
+    for (int index = 0; index < count; ++index) {
+        period += lengths[index];
+    }
+    return period;
+}
+
+bool LinePattern::DrawsAt(std::int64_t step) const {
+    const int period = Period();
+    if (period <= 0) {
+        return true;
+    }
+    std::int64_t place = step % period;
+    for (int index = 0; index < count; ++index) {
+        if (place < lengths[index]) {
+            return index % 2 == 0;
+        }
+        place -= lengths[index];
+    }
+    return true;
+}
+
 void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, std::int64_t y0,
-              std::int64_t x1, std::int64_t y1, Rgb colour, int width, const LinePattern& pattern) {
+              std::int64_t x1, std::int64_t y1, Rgb colour, int width, const LinePattern& pattern,
+              const Mix& mix) {
     const Extent visible = Bounds(target).Intersect(clip);
     if (visible.IsEmpty() || (x0 == x1 && y0 == y1)) {
         return;
@@ -350,14 +423,13 @@ void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, st
         first = std::max(first, majorStart - (majorHigh - 1));
         last = std::min(last, majorStart - majorLow);
     }
-    const int period = pattern.onLength + pattern.offLength;
     const WideInt twiceSteps = static_cast<WideInt>(steps) * 2;
     const WideInt minorMagnitude =
         minorDelta < 0 ? -static_cast<WideInt>(minorDelta) : static_cast<WideInt>(minorDelta);
     for (std::int64_t step = first; step <= last; ++step) {
         Rgb pixelColour = colour;
-        if (pattern.offLength > 0) {
-            if (step % period >= pattern.onLength) {
+        if (!pattern.IsSolid()) {
+            if (!pattern.DrawsAt(step)) {
                 if (!pattern.fillGaps) {
                     continue;
                 }
@@ -372,10 +444,10 @@ void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, st
         const std::int64_t spanLow = std::max(minor - spanBefore, minorLow);
         const std::int64_t spanHigh = std::min(minor + spanAfter + 1, minorHigh);
         for (std::int64_t across = spanLow; across < spanHigh; ++across) {
-            WritePixel(target.format,
-                       xMajor ? PixelAddress(target, major, across)
-                              : PixelAddress(target, across, major),
-                       pixelColour);
+            MixInto(target.format,
+                    xMajor ? PixelAddress(target, major, across)
+                           : PixelAddress(target, across, major),
+                    pixelColour, mix);
         }
     }
 }

@@ -59,6 +59,44 @@ Extent Bounds(const PixelTarget& target);
 Extent Clip(const PixelTarget& target, const Extent& box);
 
 void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area, Rgb colour);
+
+// A binary raster operation, R2_BLACK (1) to R2_WHITE (16): bit (P << 1 | D) of `code - 1` is
+// the result for a bit P of the pen or brush and a bit D of the destination, so R2_COPYPEN (13)
+// writes the pen and R2_XORPEN (7) flips the destination's bits where the pen has them.
+struct Mix {
+    static constexpr int copyPen = 13;
+    int code = copyPen;
+
+    bool Copies() const { return code == copyPen; }
+    Rgb Apply(Rgb pen, Rgb destination) const {
+        const unsigned table = static_cast<unsigned>(code - 1);
+        Rgb result = 0;
+        result |= (table & 1) != 0 ? ~pen & ~destination : 0;
+        result |= (table & 2) != 0 ? ~pen & destination : 0;
+        result |= (table & 4) != 0 ? pen & ~destination : 0;
+        result |= (table & 8) != 0 ? pen & destination : 0;
+        return result & 0xFFFFFF;
+    }
+};
+
+// What a brush lays on each pixel: one colour, or a tile repeated from the origin (hatches and
+// pattern brushes), in target coordinates. A tile cell whose `tileDrawn` entry is 0 is left
+// alone (the gaps of a hatch drawn transparent); an empty `tileDrawn` draws every cell.
+struct Paint {
+    Rgb colour = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    std::vector<Rgb> tile;
+    std::vector<std::uint8_t> tileDrawn;
+    std::int64_t originX = 0;
+    std::int64_t originY = 0;
+    Mix mix;
+
+    bool IsSolid() const { return tileWidth <= 0 || tileHeight <= 0; }
+};
+// Paints the area with the brush under its mix; a solid R2_COPYPEN paint is FillRect.
+void PaintRect(const PixelTarget& target, const Extent& clip, const Extent& area,
+               const Paint& paint);
 // Inverts every bit of each pixel in the area.
 void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& area);
 
@@ -67,19 +105,28 @@ void InvertRect(const PixelTarget& target, const Extent& clip, const Extent& are
 inline bool PutPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb colour);
 bool ReadPixel(const PixelTarget& target, std::int64_t x, std::int64_t y, Rgb& colour);
 
-// A line pattern: `onLength` pixels drawn in the colour, then `offLength` pixels of the gap,
-// repeated from the start of each line; offLength 0 draws a solid line.
+// A line pattern: dashes of `lengths[0]` pixels drawn in the colour, then `lengths[1]` of the
+// gap, then `lengths[2]` drawn and so on for `count` lengths, repeated from the start of each
+// line; a count of 0 draws a solid line.
 struct LinePattern {
-    int onLength = 1;
-    int offLength = 0;
+    static constexpr int mostLengths = 6;
+    int lengths[mostLengths] = {};
+    int count = 0;
     bool fillGaps = false;
     Rgb gapColour = 0;
+
+    bool IsSolid() const { return count == 0; }
+    int Period() const;
+    // Whether the pixel `step` pixels from the line's start falls on a dash.
+    bool DrawsAt(std::int64_t step) const;
 };
 
 // Draws from (x0, y0) towards (x1, y1), leaving out the end point, with the pixels chosen as
-// Bresenham's algorithm chooses them. `width` pixels thick (centred on the thin line).
+// Bresenham's algorithm chooses them. `width` pixels thick (centred on the thin line). Every
+// pixel is written under `mix`.
 void DrawLine(const PixelTarget& target, const Extent& clip, std::int64_t x0, std::int64_t y0,
-              std::int64_t x1, std::int64_t y1, Rgb colour, int width, const LinePattern& pattern);
+              std::int64_t x1, std::int64_t y1, Rgb colour, int width, const LinePattern& pattern,
+              const Mix& mix = {});
 
 // Grey-scale coverage (0 none to 255 full) of `width` by `height` values, `pitch` bytes a row,
 // blended in `colour` over the target with its top-left corner at (x, y).

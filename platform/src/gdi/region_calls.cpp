@@ -1,6 +1,7 @@
 // Region objects: making them from rectangles, ellipses and polygons, combining and asking them,
 // and painting them into a context.
 #include "common/lack_of_memory.h"
+#include "gdi/brush_paint.h"
 #include "gdi/device_context.h"
 #include "gdi/handle_table.h"
 #include "gdi/region_object.h"
@@ -46,23 +47,28 @@ RowWindow AllRows(const Extent& box) {
 }
 
 // The region drawn in the context's pixels: its logical coordinates mapped, and only the part on
-// the pixels, so a region far larger than the target costs no more than the target's rows.
+// the pixels and inside the clip, so neither a region far larger than the target nor a clip of
+// many boxes costs more than one pass over what is drawn.
 Region InPixels(const DeviceContext& context, const Region& logical) {
     Region pixels = logical;
     pixels.Offset(context.PixelX(0), context.PixelY(0));
-    return Region::Combine(pixels, Region::FromRect(raster::Bounds(context.Pixels())),
-                           Region::Operation::And);
+    pixels = Region::Combine(pixels, Region::FromRect(raster::Bounds(context.Pixels())),
+                             Region::Operation::And);
+    return context.clipped ? Region::Combine(pixels, context.clipPixels, Region::Operation::And)
+                           : pixels;
 }
+
+const Extent everywhere{INT64_MIN / 4, INT64_MIN / 4, INT64_MAX / 4, INT64_MAX / 4};
 
 void FillPixels(const DeviceContext& context, const Region& pixels, const Brush& brush) {
     if (brush.PaintsNothing()) {
         return;
     }
     const raster::PixelTarget target = context.Pixels();
-    const raster::Rgb colour = raster::RgbFromColorRef(brush.logBrush.lbColor);
+    const raster::Paint paint = BrushPaint(context, brush, R2_COPYPEN);
+    // Already met with the clip.
     for (const Extent& rect : pixels.Rectangles()) {
-        ForEachClipBox(context,
-                       [&](const Extent& clip) { raster::FillRect(target, clip, rect, colour); });
+        raster::PaintRect(target, everywhere, rect, paint);
     }
 }
 
@@ -302,8 +308,7 @@ BOOL WINAPI InvertRgn(HDC dc, HRGN region) try {
     }
     const raster::PixelTarget target = context->Pixels();
     for (const Extent& rect : InPixels(*context, object->region).Rectangles()) {
-        ForEachClipBox(*context,
-                       [&](const Extent& clip) { raster::InvertRect(target, clip, rect); });
+        raster::InvertRect(target, everywhere, rect);
     }
     return TRUE;
 }

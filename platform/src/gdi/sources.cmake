@@ -1,7 +1,9 @@
 target_sources(tessivane-win32 PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/arc_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bmp_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/brush_paint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clip_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/coordinate_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_bitmap_calls.cpp
@@ -13,19 +15,27 @@ target_sources(tessivane-win32 PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dib_to_device_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drawing_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drawing_mode_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edge_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_enumeration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_face.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_matcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_loading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/line_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/masked_transfer_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pen_and_brush_calls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pen_stroke.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixel_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rect_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region.cpp
     ${CMAKE_CURRENT_LIST_DIR}/region_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scan_conversion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shape_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stock_objects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stretch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stretch_calls.cpp

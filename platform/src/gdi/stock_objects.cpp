@@ -13,7 +13,7 @@ namespace win32::gdi {
 
 namespace {
 
-constexpr int stockObjectCount = DEFAULT_GUI_FONT + 1;
+constexpr int stockObjectCount = DC_PEN + 1;
 constexpr int systemColourCount = 31;
 constexpr BYTE oemCharset = 255;
 constexpr COLORREF unsetColour = CLR_INVALID;
@@ -92,6 +92,10 @@ void AddStockObjects(ObjectTable& table) {
     objects[WHITE_PEN] = AddPen(table, PS_SOLID, RGB(255, 255, 255));
     objects[BLACK_PEN] = AddPen(table, PS_SOLID, RGB(0, 0, 0));
     objects[NULL_PEN] = AddPen(table, PS_NULL, 0);
+    objects[DC_BRUSH] = AddBrush(table, BS_SOLID, RGB(255, 255, 255));
+    table.Find<Brush>(objects[DC_BRUSH])->takesContextColour = true;
+    objects[DC_PEN] = AddPen(table, PS_SOLID, RGB(0, 0, 0));
+    table.Find<Pen>(objects[DC_PEN])->takesContextColour = true;
     const BYTE fixed = FIXED_PITCH | FF_MODERN;
     const BYTE variable = VARIABLE_PITCH | FF_SWISS;
     objects[OEM_FIXED_FONT] = AddFont(table, "Terminal", 12, FW_NORMAL, oemCharset, fixed);

@@ -47,6 +47,7 @@ bool LimitToPaintRegion(HDC dc, const Region& clientRegion) {
         context->paintRegion.reset();
         context->clipped = true;
         context->clipBoxes.clear();
+        context->clipPixels = Region();
         return false;
     }
     return true;
