@@ -55,8 +55,9 @@ set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
     "Win32 subset for Linux - development files
 A subset of the Win32 API for Linux: windows, messages, menus, GDI, fonts and
 timers on GTK 3 or on a headless display, as static libraries with their
-headers and a pkg-config file (tessivane-win32), so that ordinary Win32
-programs build and run unchanged.")
+headers, a pkg-config file (tessivane-win32), a CMake package
+(TessivaneWin32) and the resource compiler tessivane-rc, so that ordinary
+Win32 programs build and run unchanged.")
 
 # What Debian asks of every package: its copyright file and a changelog.
 foreach(component program development)

@@ -19,3 +19,15 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/tessivane-win32.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/tessivane-win32.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tessivane-win32.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+
+# The CMake package: find_package(TessivaneWin32) with the prefix on CMAKE_PREFIX_PATH.
+set(TESSIVANE_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/TessivaneWin32)
+file(RELATIVE_PATH TESSIVANE_CONFIG_TO_PREFIX "/prefix/${TESSIVANE_CMAKE_PACKAGE_DIR}" "/prefix")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/TessivaneWin32Config.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/TessivaneWin32Config.cmake @ONLY)
+include(CMakePackageConfigHelpers)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/TessivaneWin32ConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TessivaneWin32Config.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/TessivaneWin32ConfigVersion.cmake
+        DESTINATION ${TESSIVANE_CMAKE_PACKAGE_DIR} COMPONENT development)

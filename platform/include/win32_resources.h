@@ -1,8 +1,8 @@
 // The compiled form of a program's resources. The resource compiler (tools/rc) turns a resource
 // script into a C++ source that defines one ResourceTable and registers it while the program
-// starts; LoadMenuA, LoadAcceleratorsA, LoadStringA and LoadIconA read it as the resources of
-// the program's own module. Not part of Win32. The compiled table is C++, so in C this header
-// declares nothing; a C program compiles the resource compiler's output as C++ beside it.
+// starts; LoadMenuA, LoadAcceleratorsA, LoadStringA, LoadIconA and FindResourceA read it as the
+// resources of the program's own module. Not part of Win32. The compiled table is C++, so in C this
+// header declares nothing; a C program compiles the resource compiler's output as C++ beside it.
 #ifndef TESSIVANE_WIN32_RESOURCES_H
 #define TESSIVANE_WIN32_RESOURCES_H
 
@@ -100,6 +100,15 @@ struct BitmapResource {
     std::size_t size;
 };
 
+// A resource the program reads as bytes through FindResourceA and LoadResource.
+struct DataResource {
+    ResourceName type;
+    ResourceName name;
+    WORD language; // MAKELANGID
+    const unsigned char* bytes;
+    std::size_t size;
+};
+
 struct ResourceTable {
     const MenuResource* menus;
     std::size_t menuCount;
@@ -113,6 +122,8 @@ struct ResourceTable {
     std::size_t iconCount;
     const BitmapResource* bitmaps;
     std::size_t bitmapCount;
+    const DataResource* data;
+    std::size_t dataCount;
 };
 
 // Called by the compiled table from a static initializer; the table must live as long as the

@@ -1,6 +1,7 @@
 // `cmake --install` into a fresh prefix gives a desktop program: both executables, the desktop
-// entry, the icon in the sizes its folders name and both man pages; and the Win32 layer for other
-// programs, which carries nothing of the project's test interface.
+// entry, the icon in the sizes its folders name and the man pages; and the Win32 layer for other
+// programs, with its resource compiler and CMake package, carrying nothing of the project's test
+// interface.
 #include "ExportTestFolder.h"
 #include "ToolProcess.h"
 
@@ -8,6 +9,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,6 +66,23 @@ TEST_F(InstalledTreeTest, BothProgramsAreInstalledAndRun) {
     EXPECT_EQ(help.output.rfind("Usage: tessivane-export", 0), 0u);
 }
 
+// What a Win32 program of its own needs to build with its resource script: the resource compiler
+// and the CMake package that runs it.
+TEST_F(InstalledTreeTest, TheResourceCompilerAndTheCMakePackageAreInstalled) {
+    const ToolRun help = RunProgram(Installed("bin/tessivane-rc").string(), {"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.errors;
+    EXPECT_EQ(help.output.rfind("usage: tessivane-rc", 0), 0u) << help.output;
+    std::vector<std::string> packageFiles;
+    for (const fs::path& file : InstalledFiles(".cmake")) {
+        if (file.parent_path().filename() == "TessivaneWin32") {
+            packageFiles.push_back(file.filename().string());
+        }
+    }
+    std::sort(packageFiles.begin(), packageFiles.end());
+    EXPECT_EQ(packageFiles, (std::vector<std::string>{"TessivaneWin32Config.cmake",
+                                                      "TessivaneWin32ConfigVersion.cmake"}));
+}
+
 TEST_F(InstalledTreeTest, TheDesktopEntryStartsTheProgramWithItsIcon) {
     std::ifstream file(Installed("share/applications/tessivane.desktop"));
     ASSERT_TRUE(file.is_open());
@@ -106,8 +125,8 @@ TEST_F(InstalledTreeTest, TheIconHasTheSizeItsFolderNames) {
     EXPECT_TRUE(fs::exists(Installed("share/icons/hicolor/48x48/apps/tessivane.png")));
 }
 
-TEST_F(InstalledTreeTest, BothManPagesAreInstalled) {
-    for (const char* page : {"tessivane", "tessivane-export"}) {
+TEST_F(InstalledTreeTest, EveryManPageIsInstalled) {
+    for (const char* page : {"tessivane", "tessivane-export", "tessivane-rc"}) {
         // Compressed, as Debian wants them; man reads them so.
         const fs::path installed = Installed(std::string("share/man/man1/") + page + ".1.gz");
         gzFile file = gzopen(installed.c_str(), "rb");

@@ -285,3 +285,167 @@ END
 }
 
 } // namespace
+
+std::vector<unsigned char> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(CompilerSyntax, DataResourcesKeepTypeNameLanguageAndBytes) {
+    const auto script =
+        Compile(R"(#include <winres.h>
+LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US
+1 TEXTINCLUDE
+BEGIN
+    "resource.h\0"
+END
+GUIDELINES DESIGNINFO
+BEGIN
+    100, DIALOG
+    BEGIN
+        LEFTMARGIN, 7
+    END
+END
+poem Text MOVEABLE PURE "poem.txt"
+2 RCDATA DISCARDABLE LANGUAGE LANG_GERMAN, SUBLANG_GERMAN
+BEGIN
+    1, 0x0203, "ab\0", 0x04050607L, 'c' END
+IDR_BLOB 256 "blob.bin"
+LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL
+2 RCDATA { }
+)",
+                {{"poem.txt", "roses\r\nare red"}, {"blob.bin", std::string("\0\xFF", 2)}});
+    ASSERT_EQ(script.data.size(), 4u);
+    EXPECT_EQ(script.data[0].type, rc::NameOrOrdinal::Text("TEXT"));
+    EXPECT_EQ(script.data[0].name, rc::NameOrOrdinal::Text("POEM"));
+    EXPECT_EQ(script.data[0].language, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT));
+    EXPECT_EQ(script.data[0].bytes, Bytes("roses\r\nare red"));
+    EXPECT_EQ(script.data[1].type, rc::NameOrOrdinal::Ordinal(10));
+    EXPECT_EQ(script.data[1].language, MAKELANGID(0x07, 0x01));
+    EXPECT_EQ(script.data[1].bytes, Bytes(std::string("\1\0\3\2ab\0\7\6\5\4c\0", 13)));
+    EXPECT_EQ(script.data[2].type, rc::NameOrOrdinal::Ordinal(256));
+    EXPECT_EQ(script.data[2].name, rc::NameOrOrdinal::Text("IDR_BLOB"));
+    EXPECT_EQ(script.data[2].bytes, Bytes(std::string("\0\xFF", 2)));
+    // The same name in another language is another resource.
+    EXPECT_EQ(script.data[3].language, 0);
+    EXPECT_TRUE(script.data[3].bytes.empty());
+}
+
+TEST(CompilerSyntax, Utf16AndUtf8ScriptsBecomeWindows1252) {
+    // "é €" in UTF-16 LE after its byte-order mark, and in UTF-8 after the code page pragma.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("STRINGTABLE { 1 \"")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    utf16 += std::string("\xE9\0 \0\xAC\x20\"\0 \0}\0", 12);
+    EXPECT_EQ(Compile(utf16).strings.at(0).text, "\xE9 \x80");
+    EXPECT_EQ(Compile("#pragma code_page(65001)\nSTRINGTABLE { 1 \"\xC3\xA9 \xE2\x82\xAC\" }\n")
+                  .strings.at(0)
+                  .text,
+              "\xE9 \x80");
+    // Without the pragma the bytes are Windows-1252 already.
+    EXPECT_EQ(Compile("STRINGTABLE { 1 \"\xC3\xA9\" }\n").strings.at(0).text, "\xC3\xA9");
+}
+
+// One node of a version resource as Win32 lays it out, read back from the bytes.
+struct VersionNodeRead {
+    std::uint16_t length = 0;
+    std::uint16_t valueLength = 0;
+    std::uint16_t type = 0;
+    std::string key;
+    std::vector<unsigned char> value;
+    std::vector<VersionNodeRead> children;
+};
+
+std::uint16_t WordAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
+}
+
+std::size_t Aligned(std::size_t offset) {
+    return (offset + 3) & ~std::size_t{3};
+}
+
+VersionNodeRead ReadVersionNode(const std::vector<unsigned char>& bytes, std::size_t start) {
+    VersionNodeRead node;
+    node.length = WordAt(bytes, start);
+    node.valueLength = WordAt(bytes, start + 2);
+    node.type = WordAt(bytes, start + 4);
+    std::size_t at = start + 6;
+    for (; WordAt(bytes, at) != 0; at += 2) {
+        node.key += static_cast<char>(WordAt(bytes, at));
+    }
+    at = Aligned(at + 2);
+    const std::size_t valueBytes = node.type == 1 ? node.valueLength * 2u : node.valueLength;
+    node.value.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(at + valueBytes));
+    for (at = Aligned(at + valueBytes); at < start + node.length; at = Aligned(at)) {
+        node.children.push_back(ReadVersionNode(bytes, at));
+        at += node.children.back().length;
+    }
+    return node;
+}
+
+TEST(CompilerSyntax, VersionInfoHasWin32sLayout) {
+    const auto script = Compile(R"(#include <winres.h>
+VS_VERSION_INFO VERSIONINFO
+ FILEVERSION 1,2,3,4
+ PRODUCTVERSION 5,6
+ FILEFLAGSMASK VS_FFI_FILEFLAGSMASK
+ FILEFLAGS VS_FF_PRERELEASE
+ FILEOS VOS_NT_WINDOWS32
+ FILETYPE VFT_APP
+ FILESUBTYPE 0x0L
+BEGIN
+    BLOCK "StringFileInfo"
+    BEGIN
+        BLOCK "040904b0"
+        BEGIN
+            VALUE "CompanyName", "Caf\xE9"
+            VALUE "FileVersion", "1.2"
+        END
+    END
+    BLOCK "VarFileInfo"
+    BEGIN
+        VALUE "Translation", 0x409, 1200
+    END
+END
+)");
+    ASSERT_EQ(script.data.size(), 1u);
+    EXPECT_EQ(script.data[0].type, rc::NameOrOrdinal::Ordinal(16));
+    EXPECT_EQ(script.data[0].name, rc::NameOrOrdinal::Ordinal(1));
+    const std::vector<unsigned char>& bytes = script.data[0].bytes;
+    const VersionNodeRead root = ReadVersionNode(bytes, 0);
+    EXPECT_EQ(root.length, bytes.size());
+    EXPECT_EQ(root.key, "VS_VERSION_INFO");
+    ASSERT_EQ(root.valueLength, 52u);
+    const auto dword = [&](std::size_t index) {
+        return WordAt(root.value, index * 4) | (WordAt(root.value, index * 4 + 2) << 16);
+    };
+    EXPECT_EQ(static_cast<std::uint32_t>(dword(0)), 0xFEEF04BDu);
+    EXPECT_EQ(dword(2), 0x00010002);
+    EXPECT_EQ(dword(3), 0x00030004);
+    EXPECT_EQ(dword(4), 0x00050006);
+    EXPECT_EQ(dword(5), 0);
+    EXPECT_EQ(dword(6), 0x3F);
+    EXPECT_EQ(dword(7), 0x02);
+    EXPECT_EQ(dword(8), 0x00040004);
+    EXPECT_EQ(dword(9), 1);
+
+    ASSERT_EQ(root.children.size(), 2u);
+    const VersionNodeRead& strings = root.children[0];
+    EXPECT_EQ(strings.key, "StringFileInfo");
+    EXPECT_EQ(strings.type, 1);
+    ASSERT_EQ(strings.children.size(), 1u);
+    EXPECT_EQ(strings.children[0].key, "040904b0");
+    ASSERT_EQ(strings.children[0].children.size(), 2u);
+    const VersionNodeRead& company = strings.children[0].children[0];
+    EXPECT_EQ(company.key, "CompanyName");
+    EXPECT_EQ(company.valueLength, 5u); // the characters with the terminator
+    EXPECT_EQ(company.value, (std::vector<unsigned char>{'C', 0, 'a', 0, 'f', 0, 0xE9, 0, 0, 0}));
+    EXPECT_EQ(strings.children[0].children[1].key, "FileVersion");
+
+    const VersionNodeRead& translation = root.children[1].children.at(0);
+    EXPECT_EQ(translation.key, "Translation");
+    EXPECT_EQ(translation.type, 0);
+    EXPECT_EQ(translation.value, (std::vector<unsigned char>{0x09, 0x04, 0xB0, 0x04}));
+}

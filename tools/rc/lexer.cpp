@@ -45,7 +45,6 @@ public:
         : text(text_), fileName(fileName_) {}
 
     std::vector<Token> Run() {
-        SkipByteOrderMark();
         while (SkipSpaceAndComments()) {
             const std::size_t tokenCount = tokens.size();
             Token invalid = Start(TokenKind::Invalid);
@@ -115,16 +114,6 @@ private:
         return false;
     }
 
-    // Editors may start a UTF-8 file with a byte-order mark; UTF-16 text is refused by name
-    // rather than as a stray byte.
-    void SkipByteOrderMark() {
-        if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-            pos = 3;
-        } else if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
-            throw CompileError(Here(), "the file is UTF-16 text; save it as UTF-8");
-        }
-    }
-
     void SkipRestOfLine() {
         while (!AtEnd() && At(0) != '\n') {
             ++pos;
@@ -164,10 +153,16 @@ private:
             LexNumber();
         } else if (c == '"') {
             LexString();
-        } else if (std::string_view(",|&+-~(){}#").find(c) != std::string_view::npos) {
+        } else if (c == '\'') {
+            LexCharacterConstant();
+        } else if (std::string_view(",|&+-~(){}#!*/%<>=^?:").find(c) != std::string_view::npos) {
             Token token = Start(TokenKind::Punctuator);
-            token.text = std::string(1, c);
-            ++pos;
+            const std::string_view pair = text.substr(pos, 2);
+            const bool twoCharacters = pair == "<<" || pair == ">>" || pair == "<=" ||
+                                       pair == ">=" || pair == "==" || pair == "!=" ||
+                                       pair == "&&" || pair == "||";
+            token.text = std::string(twoCharacters ? pair : pair.substr(0, 1));
+            pos += token.text.size();
             tokens.push_back(std::move(token));
         } else {
             throw CompileError(Here(), "unexpected character " + Printable(c));
@@ -250,18 +245,30 @@ private:
                 token.text += '"';
                 pos += 2;
             } else if (c == '\\') {
-                const SourceLocation where = Here();
-                const char decoded = LexEscape();
-                // The table keeps strings NUL-terminated; a NUL inside would cut them short.
-                if (decoded == '\0') {
-                    throw CompileError(where, "a string cannot contain a NUL character");
-                }
-                token.text += decoded;
+                token.text += LexEscape();
             } else {
                 token.text += c;
                 ++pos;
             }
         }
+        tokens.push_back(std::move(token));
+    }
+
+    // 'a', '\n' or '\x41': a number, the character's byte.
+    void LexCharacterConstant() {
+        Token token = Start(TokenKind::Number);
+        const std::size_t begin = pos;
+        ++pos;
+        if (AtEnd() || At(0) == '\n' || At(0) == '\'') {
+            throw CompileError(token.where, "empty or unterminated character constant");
+        }
+        const char c = At(0) == '\\' ? LexEscape() : text[pos++];
+        if (At(0) != '\'') {
+            throw CompileError(token.where, "a character constant holds one character");
+        }
+        ++pos;
+        token.number = static_cast<unsigned char>(c);
+        token.text = std::string(text.substr(begin, pos - begin));
         tokens.push_back(std::move(token));
     }
 

@@ -2,6 +2,7 @@
 // from.
 //
 //   tessivane-rc [-I directory]... -o table.cpp [--depfile table.d] script.rc
+//   tessivane-rc --help
 //
 // Errors go to stderr as "file:line: error: message"; the exit status is then 1 (2 for a wrong
 // command line) and the output files are left as they were.
@@ -34,9 +35,8 @@ struct Options {
     std::filesystem::path script;
 };
 
-void PrintUsage() {
-    std::cerr << "usage: tessivane-rc [-I directory]... -o table.cpp [--depfile table.d] "
-                 "script.rc\n";
+void PrintUsage(std::ostream& out) {
+    out << "usage: tessivane-rc [-I directory]... -o table.cpp [--depfile table.d] script.rc\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, char** argv) {
@@ -119,9 +119,15 @@ void Compile(const Options& options) {
 
 int main(int argc, char** argv) {
     tessivane_tools::HandleSignalsForTemporaryFiles();
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        PrintUsage(std::cout);
+        std::cout << "Compiles a resource script into a C++ table to link with the program; see "
+                     "tessivane-rc(1).\n";
+        return 0;
+    }
     const std::optional<Options> options = ParseCommandLine(argc, argv);
     if (!options) {
-        PrintUsage();
+        PrintUsage(std::cerr);
         return kUsageError;
     }
     try {

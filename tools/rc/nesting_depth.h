@@ -1,6 +1,7 @@
 // How deep a script may nest what the compiler reads recursively: included files, popups inside
-// menus, parentheses and unary operators inside expressions, macros expanding into macros. Past the
-// limit the script gets an error at the place instead of overflowing the compiler's stack.
+// menus, BLOCKs inside VERSIONINFO, parentheses and unary operators inside expressions (of
+// resource statements and of #if), macros expanding into macros. Past the limit the script gets
+// an error at the place instead of overflowing the compiler's stack.
 #ifndef TESSIVANE_RC_NESTING_DEPTH_H
 #define TESSIVANE_RC_NESTING_DEPTH_H
 

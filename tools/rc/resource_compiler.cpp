@@ -1,24 +1,25 @@
 #include "resource_compiler.h"
 
 #include "icon_file.h"
+#include "input_file.h"
 #include "preprocessor.h"
 #include "script_parser.h"
 
 namespace rc {
 namespace {
 
-// Icon and bitmap files are found next to the file that names them, then in the include
+// Icon, bitmap and data files are found next to the file that names them, then in the include
 // directories.
 template <class Resource>
-std::filesystem::path FindFile(const Resource& icon,
+std::filesystem::path FindFile(const Resource& resource,
                                const std::vector<std::filesystem::path>& includeDirectories,
                                const char* kind) {
-    const std::filesystem::path named(icon.fileName);
+    const std::filesystem::path named(resource.fileName);
     std::vector<std::filesystem::path> candidates;
     if (named.is_absolute()) {
         candidates.push_back(named);
     } else {
-        candidates.push_back(std::filesystem::path(icon.where.file).parent_path() / named);
+        candidates.push_back(std::filesystem::path(resource.where.file).parent_path() / named);
         for (const auto& directory : includeDirectories) {
             candidates.push_back(directory / named);
         }
@@ -29,8 +30,8 @@ std::filesystem::path FindFile(const Resource& icon,
             return candidate;
         }
     }
-    throw CompileError(icon.where,
-                       std::string("cannot find ") + kind + " file \"" + icon.fileName + "\"");
+    throw CompileError(resource.where,
+                       std::string("cannot find ") + kind + " file \"" + resource.fileName + "\"");
 }
 
 } // namespace
@@ -49,6 +50,15 @@ CompiledScript CompileScript(const std::filesystem::path& script,
         bitmap.file = FindFile(bitmap, includeDirectories, "bitmap");
         bitmap.bytes = ReadBitmapFile(bitmap.file, bitmap.where);
         compiled.inputs.push_back(bitmap.file);
+    }
+    for (DataResource& data : compiled.resources.data) {
+        if (data.fileName.empty()) {
+            continue;
+        }
+        data.file = FindFile(data, includeDirectories, "data");
+        const std::string bytes = ReadInputFile(data.file, "data file", data.where);
+        data.bytes.assign(bytes.begin(), bytes.end());
+        compiled.inputs.push_back(data.file);
     }
     return compiled;
 }

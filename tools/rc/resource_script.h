@@ -111,6 +111,19 @@ struct BitmapResource {
     std::vector<unsigned char> bytes; // the .bmp file after its BITMAPFILEHEADER
 };
 
+// A resource handed to the program as bytes (FindResource, LoadResource): RCDATA, a type of the
+// script's own, CURSOR files. `bytes` holds inline data as parsed; a file's bytes are read by
+// the compiler once the file is found.
+struct DataResource {
+    NameOrOrdinal type;
+    NameOrOrdinal name;
+    std::uint16_t language = 0;
+    SourceLocation where;
+    std::string fileName;       // empty for inline data
+    std::filesystem::path file; // where it was found
+    std::vector<unsigned char> bytes;
+};
+
 struct ResourceScript {
     std::vector<MenuResource> menus;
     std::vector<AcceleratorResource> accelerators;
@@ -118,6 +131,7 @@ struct ResourceScript {
     std::vector<DialogResource> dialogs;
     std::vector<IconResource> icons;
     std::vector<BitmapResource> bitmaps;
+    std::vector<DataResource> data;
 };
 
 } // namespace rc

@@ -35,13 +35,28 @@ struct TextControlKind {
     const char* className;
     std::uint32_t style;
 };
-constexpr std::array<TextControlKind, 6> kTextControls{{
+constexpr std::array<TextControlKind, 12> kTextControls{{
+    {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP},
+    {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP},
+    {"RADIOBUTTON", "Button", BS_RADIOBUTTON},
+    {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON},
+    {"STATE3", "Button", BS_3STATE | WS_TABSTOP},
+    {"AUTO3STATE", "Button", BS_AUTO3STATE | WS_TABSTOP},
     {"LTEXT", "Static", SS_LEFT | WS_GROUP},
     {"RTEXT", "Static", SS_RIGHT | WS_GROUP},
     {"CTEXT", "Static", SS_CENTER | WS_GROUP},
     {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP},
     {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP},
     {"GROUPBOX", "Button", BS_GROUPBOX},
+}};
+
+// The statements of a dialog that take an id and a rectangle but no text. (The list box and
+// combo box styles are those of their headers: LBS_NOTIFY, CBS_SIMPLE.)
+constexpr std::array<TextControlKind, 4> kPlainControls{{
+    {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP},
+    {"LISTBOX", "ListBox", 0x0001 | WS_BORDER},
+    {"COMBOBOX", "ComboBox", 0x0001},
+    {"SCROLLBAR", "ScrollBar", 0},
 }};
 
 // Window classes that CONTROL may name with a word instead of a string.
@@ -51,6 +66,11 @@ constexpr std::array<std::string_view, 6> kControlClasses{"Button",  "Edit",    
 constexpr std::array<std::string_view, 9> kMemoryOptions{"PRELOAD",  "LOADONCALL",  "FIXED",
                                                          "MOVEABLE", "DISCARDABLE", "PURE",
                                                          "IMPURE",   "SHARED",      "NONSHARED"};
+
+// Statements of the platform's compiler that this one does not read: an error, not a type of
+// the script's own.
+constexpr std::array<std::string_view, 7> kReservedTypes{
+    "FONT", "HTML", "MESSAGETABLE", "PLUGPLAY", "VXD", "ANICURSOR", "ANIICON"};
 
 std::string Upper(std::string_view text) {
     std::string result(text);
@@ -168,13 +188,31 @@ ResourceScript ScriptParser::Parse() {
             ParseStringTable(where);
             continue;
         }
+        if (AcceptWord("LANGUAGE")) {
+            language = ParseLanguage();
+            continue;
+        }
         const NameOrOrdinal name = ParseResourceName();
         const Token& type = Next("a resource type after " + name.Describe());
+        if (type.kind == TokenKind::Number) {
+            if (type.number < 1 || type.number > 0xFFFF) {
+                throw CompileError(type.where, "resource type " + Signed(type.number) +
+                                                   " is out of range (1 to 65535)");
+            }
+            ParseData(NameOrOrdinal::Ordinal(static_cast<std::uint16_t>(type.number)), name, where);
+            continue;
+        }
         if (type.kind != TokenKind::Identifier) {
             throw CompileError(type.where, "expected a resource type after " + name.Describe() +
                                                ", found " + Describe(type));
         }
         const std::string word = Upper(type.text);
+        // The resource editor's own notes: its include lines and its layout guides.
+        if (word == "TEXTINCLUDE" || word == "DESIGNINFO") {
+            ParseResourceOptions();
+            SkipBlock(word);
+            continue;
+        }
         if (word == "MENU") {
             ParseMenu(name, where);
         } else if (word == "ACCELERATORS") {
@@ -185,8 +223,17 @@ ResourceScript ScriptParser::Parse() {
             ParseIcon(name, where);
         } else if (word == "BITMAP") {
             ParseBitmap(name, where);
+        } else if (word == "VERSIONINFO") {
+            ParseVersionInfo(name, where);
+        } else if (word == "RCDATA") {
+            ParseData(NameOrOrdinal::Ordinal(10), name, where);
+        } else if (word == "CURSOR") {
+            ParseData(NameOrOrdinal::Ordinal(12), name, where);
+        } else if (std::find(kReservedTypes.begin(), kReservedTypes.end(), word) !=
+                   kReservedTypes.end()) {
+            throw CompileError(type.where, "resource type '" + type.text + "' is not supported");
         } else {
-            throw CompileError(type.where, "unknown resource type '" + type.text + "'");
+            ParseData(NameOrOrdinal::Text(word), name, where);
         }
     }
     return std::move(script);
@@ -222,6 +269,10 @@ std::string ScriptParser::ParseString(const std::string& what) {
     // Adjacent strings join, as in C.
     while (!AtEnd() && Peek().kind == TokenKind::String) {
         text += tokens[pos++].text;
+    }
+    // The table keeps these strings NUL-terminated; a NUL inside would cut them short.
+    if (text.find('\0') != std::string::npos) {
+        throw CompileError(first.where, "a string cannot contain a NUL character");
     }
     return text;
 }
@@ -324,7 +375,7 @@ void ScriptParser::ParseBox(const std::string& owner, std::int16_t& x, std::int1
 }
 
 void ScriptParser::ParseMenu(const NameOrOrdinal& name, const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     MenuResource menu{name, where, {}};
     ParseMenuItems(menu.items, where, "MENU " + name.Describe());
     RequireUnique(script.menus, name, where, "MENU");
@@ -385,7 +436,7 @@ std::uint32_t ScriptParser::ParseMenuOptions() {
 }
 
 void ScriptParser::ParseAccelerators(const NameOrOrdinal& name, const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     AcceleratorResource table{name, where, {}};
     const std::string block = "ACCELERATORS " + name.Describe();
     ExpectBegin(block);
@@ -480,7 +531,7 @@ AcceleratorEntry ScriptParser::ParseAccelerator() {
 }
 
 void ScriptParser::ParseStringTable(const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     ExpectBegin("STRINGTABLE");
     while (!AcceptEnd(where, "STRINGTABLE")) {
         StringEntry entry;
@@ -501,7 +552,7 @@ void ScriptParser::ParseStringTable(const SourceLocation& where) {
 
 void ScriptParser::ParseDialog(const NameOrOrdinal& name, const SourceLocation& where,
                                bool extended) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     DialogResource dialog;
     dialog.name = name;
     dialog.where = where;
@@ -550,6 +601,8 @@ void ScriptParser::ParseDialog(const NameOrOrdinal& name, const SourceLocation& 
             dialog.menu = ParseResourceName();
         } else if (AcceptWord("CLASS")) {
             dialog.windowClass = ParseString("the dialog's window class");
+        } else if (PeekWord("LANGUAGE") || PeekWord("CHARACTERISTICS") || PeekWord("VERSION")) {
+            ParseResourceOptions();
         } else {
             break;
         }
@@ -587,6 +640,16 @@ DialogControl ScriptParser::ParseControl(bool extended) {
         control.text = NameOrOrdinal::Text(ParseString("the " + word + "'s text"));
         control.style |= textKind->style;
         ExpectPunctuator(',', "after the " + word + "'s text");
+        ParseControlTail(control, extended, false);
+        return control;
+    }
+    const auto plainKind =
+        std::find_if(kPlainControls.begin(), kPlainControls.end(),
+                     [&](const TextControlKind& kind) { return kind.word == word; });
+    if (plainKind != kPlainControls.end()) {
+        control.className = plainKind->className;
+        control.text = NameOrOrdinal::Text("");
+        control.style |= plainKind->style;
         ParseControlTail(control, extended, false);
         return control;
     }
@@ -668,8 +731,194 @@ void ScriptParser::ParseControlTail(DialogControl& control, bool extended, bool 
     }
 }
 
+std::uint16_t ScriptParser::ParseLanguage() {
+    ExpectArgument("LANGUAGE", "a language");
+    const std::uint32_t primary = ParseExpression();
+    ExpectPunctuator(',', "after the LANGUAGE's language");
+    const std::uint32_t sublanguage = ParseExpression();
+    if (primary > 0x3FF || sublanguage > 0x3F) {
+        throw CompileError(Here(), "LANGUAGE " + Signed(primary) + ", " + Signed(sublanguage) +
+                                       " is out of range (0 to 1023, 0 to 63)");
+    }
+    return static_cast<std::uint16_t>((sublanguage << 10) | primary);
+}
+
+std::uint16_t ScriptParser::ParseResourceOptions() {
+    std::uint16_t resourceLanguage = language;
+    for (;;) {
+        SkipMemoryOptions();
+        if (AcceptWord("LANGUAGE")) {
+            resourceLanguage = ParseLanguage();
+        } else if (AcceptWord("CHARACTERISTICS") || AcceptWord("VERSION")) {
+            ExpectArgument("CHARACTERISTICS or VERSION", "a number");
+            ParseExpression();
+        } else {
+            return resourceLanguage;
+        }
+    }
+}
+
+// A block and every block inside it, whatever it holds.
+void ScriptParser::SkipBlock(const std::string& block) {
+    const SourceLocation opened = Here();
+    ExpectBegin(block);
+    int depth = 1;
+    while (depth > 0) {
+        if (AtEnd()) {
+            throw CompileError(opened, block + " is not closed with END or }");
+        }
+        const Token& token = tokens[pos++];
+        if (token.IsPunctuator('{') ||
+            (token.kind == TokenKind::Identifier && SameWord(token.text, "BEGIN"))) {
+            ++depth;
+        } else if (token.IsPunctuator('}') ||
+                   (token.kind == TokenKind::Identifier && SameWord(token.text, "END"))) {
+            --depth;
+        }
+    }
+}
+
+// A file name, or BEGIN with numbers (two bytes each, four with an L suffix) and strings (their
+// bytes as written, no terminator added) END.
+void ScriptParser::ParseData(const NameOrOrdinal& type, const NameOrOrdinal& name,
+                             const SourceLocation& where) {
+    DataResource resource;
+    resource.type = type;
+    resource.name = name;
+    resource.where = where;
+    resource.language = ParseResourceOptions();
+    const std::string typeName = type.Describe();
+    if (!AtEnd() && Peek().kind == TokenKind::String) {
+        resource.fileName = ParseString("the " + typeName + "'s file name");
+        if (resource.fileName.empty()) {
+            throw CompileError(where, typeName + " " + name.Describe() + " names no file");
+        }
+    } else {
+        if (type == NameOrOrdinal::Ordinal(12)) {
+            throw CompileError(Here(), "CURSOR " + name.Describe() + " needs a .cur file name");
+        }
+        ExpectBegin(typeName);
+        while (!AcceptEnd(where, typeName)) {
+            if (Peek().kind == TokenKind::String) {
+                const std::string& text = tokens[pos++].text;
+                resource.bytes.insert(resource.bytes.end(), text.begin(), text.end());
+            } else {
+                ParseDataNumber(resource.bytes);
+            }
+            AcceptPunctuator(',');
+        }
+    }
+    AddData(std::move(resource));
+}
+
+void ScriptParser::ParseDataNumber(std::vector<unsigned char>& bytes) {
+    const std::uint32_t value = ParseExpression();
+    const std::string& last = tokens[pos - 1].text;
+    const bool wide =
+        tokens[pos - 1].kind == TokenKind::Number && last.find_first_of("lL") != std::string::npos;
+    for (int byte = 0; byte < (wide ? 4 : 2); ++byte) {
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * byte)));
+    }
+}
+
+void ScriptParser::AddData(DataResource resource) {
+    for (const DataResource& earlier : script.data) {
+        if (earlier.type == resource.type && earlier.name == resource.name &&
+            earlier.language == resource.language) {
+            throw CompileError(resource.where,
+                               resource.type.Describe() + " " + resource.name.Describe() +
+                                   " is already defined at " + Location(earlier.where));
+        }
+    }
+    script.data.push_back(std::move(resource));
+}
+
+void ScriptParser::ParseVersionInfo(const NameOrOrdinal& name, const SourceLocation& where) {
+    DataResource resource;
+    resource.type = NameOrOrdinal::Ordinal(16);
+    resource.name = name;
+    resource.where = where;
+    resource.language = ParseResourceOptions();
+    FixedFileInfo fixed;
+    const std::pair<const char*, std::uint32_t*> fields[] = {
+        {"FILEFLAGSMASK", &fixed.fileFlagsMask},
+        {"FILEFLAGS", &fixed.fileFlags},
+        {"FILEOS", &fixed.fileOs},
+        {"FILETYPE", &fixed.fileType},
+        {"FILESUBTYPE", &fixed.fileSubtype},
+    };
+    for (bool more = true; more;) {
+        more = false;
+        if (AcceptWord("FILEVERSION")) {
+            ParseVersionNumber(fixed.fileVersionHigh, fixed.fileVersionLow, "FILEVERSION");
+            more = true;
+        } else if (AcceptWord("PRODUCTVERSION")) {
+            ParseVersionNumber(fixed.productVersionHigh, fixed.productVersionLow, "PRODUCTVERSION");
+            more = true;
+        }
+        for (const auto& [word, field] : fields) {
+            if (!more && AcceptWord(word)) {
+                ExpectArgument(word, "a number");
+                *field = ParseExpression();
+                more = true;
+            }
+        }
+    }
+    resource.bytes = VersionInfoBytes(fixed, ParseVersionBlock(where, "VERSIONINFO"));
+    AddData(std::move(resource));
+}
+
+// "a, b, c, d": the high words and the low words of two double words; missing parts are 0.
+void ScriptParser::ParseVersionNumber(std::uint32_t& high, std::uint32_t& low,
+                                      const std::string& keyword) {
+    std::uint32_t parts[4] = {0, 0, 0, 0};
+    ExpectArgument(keyword, "a version");
+    for (int i = 0; i < 4; ++i) {
+        parts[i] = ParseWord(keyword + " part");
+        if (i == 3 || !AcceptPunctuator(',')) {
+            break;
+        }
+    }
+    high = (parts[0] << 16) | parts[1];
+    low = (parts[2] << 16) | parts[3];
+}
+
+std::vector<VersionNode> ScriptParser::ParseVersionBlock(const SourceLocation& opened,
+                                                         const std::string& block) {
+    const NestingLevel level(versionBlockDepth, opened, "BLOCK");
+    ExpectBegin(block);
+    std::vector<VersionNode> nodes;
+    while (!AcceptEnd(opened, block)) {
+        const SourceLocation at = Here();
+        VersionNode node;
+        if (AcceptWord("BLOCK")) {
+            node.isBlock = true;
+            node.key = ParseString("the BLOCK's name");
+            node.children = ParseVersionBlock(at, "BLOCK \"" + node.key + "\"");
+        } else if (AcceptWord("VALUE")) {
+            node.key = ParseString("the VALUE's name");
+            while (AcceptPunctuator(',')) {
+                if (!AtEnd() && Peek().kind == TokenKind::String) {
+                    node.isText = true;
+                    node.text += ParseString("the VALUE \"" + node.key + "\"");
+                } else {
+                    ParseDataNumber(node.binary);
+                }
+            }
+            if (node.isText && !node.binary.empty()) {
+                throw CompileError(at, "VALUE \"" + node.key + "\" mixes text and numbers");
+            }
+        } else {
+            throw CompileError(at, "expected BLOCK, VALUE or END in " + block + ", found " +
+                                       Describe(Peek()));
+        }
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
 void ScriptParser::ParseIcon(const NameOrOrdinal& name, const SourceLocation& where) {
-    SkipMemoryOptions();
+    ParseResourceOptions();
     IconResource icon;
     icon.name = name;
     icon.where = where;

@@ -1,12 +1,14 @@
 // Reads the resource statements of a preprocessed script: MENU, ACCELERATORS, DIALOG and
-// DIALOGEX, ICON and STRINGTABLE, with numeric or symbolic identifiers, BEGIN/END or braces and
-// the expressions rc allows (| & + - ~, parentheses, and NOT inside styles). Icon files are only
-// named here; the compiler reads them.
+// DIALOGEX, ICON, STRINGTABLE, VERSIONINFO, RCDATA, CURSOR and types of the script's own (from a
+// file or inline data), LANGUAGE; TEXTINCLUDE and DESIGNINFO blocks are read and skipped; with
+// numeric or symbolic identifiers, BEGIN/END or braces and the expressions rc allows (| & + - ~,
+// parentheses, and NOT inside styles). Icon files are only named here; the compiler reads them.
 #ifndef TESSIVANE_RC_SCRIPT_PARSER_H
 #define TESSIVANE_RC_SCRIPT_PARSER_H
 
 #include "resource_script.h"
 #include "token.h"
+#include "version_info.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +30,9 @@ private:
     // Menus and popups being read, one inside the other; likewise operands of expressions.
     int popupDepth = 0;
     int expressionDepth = 0;
+    int versionBlockDepth = 0;
+    // MAKELANGID of the last top-level LANGUAGE statement; US English until one.
+    std::uint16_t language = 0x0409;
 
     bool AtEnd() const { return pos >= tokens.size(); }
     const Token& Peek() const { return tokens[pos]; }
@@ -70,6 +75,20 @@ private:
     void ParseControlTail(DialogControl& control, bool extended, bool sizeOptional);
     void ParseIcon(const NameOrOrdinal& name, const SourceLocation& where);
     void ParseBitmap(const NameOrOrdinal& name, const SourceLocation& where);
+    // The options between a resource's type and its body: memory flags, LANGUAGE,
+    // CHARACTERISTICS and VERSION. Returns the resource's language.
+    std::uint16_t ParseResourceOptions();
+    std::uint16_t ParseLanguage();
+    void ParseData(const NameOrOrdinal& type, const NameOrOrdinal& name,
+                   const SourceLocation& where);
+    void SkipBlock(const std::string& block);
+    // A number of inline data: two bytes, or four when written with an L suffix.
+    void ParseDataNumber(std::vector<unsigned char>& bytes);
+    void AddData(DataResource resource);
+    void ParseVersionInfo(const NameOrOrdinal& name, const SourceLocation& where);
+    void ParseVersionNumber(std::uint32_t& high, std::uint32_t& low, const std::string& keyword);
+    std::vector<VersionNode> ParseVersionBlock(const SourceLocation& opened,
+                                               const std::string& block);
 };
 
 } // namespace rc

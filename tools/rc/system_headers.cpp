@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace rc {
 namespace {
@@ -170,8 +172,98 @@ constexpr std::array kSymbols{
 
 #undef SYMBOL
 
-constexpr std::array<std::string_view, 5> kSystemHeaders{"windows.h", "winuser.h", "winresrc.h",
-                                                         "winres.h", "commctrl.h"};
+// Resource-script names that the layer's C headers have no use for, with their documented values.
+constexpr SystemSymbol kScriptSymbols[] = {
+    {"IDC_STATIC", 0xFFFFFFFFu},
+    {"IDCLOSE", 8},
+    {"IDHELP", 9},
+    {"LBS_NOTIFY", 0x0001},
+    {"LBS_SORT", 0x0002},
+    {"LBS_NOREDRAW", 0x0004},
+    {"LBS_MULTIPLESEL", 0x0008},
+    {"LBS_OWNERDRAWFIXED", 0x0010},
+    {"LBS_OWNERDRAWVARIABLE", 0x0020},
+    {"LBS_HASSTRINGS", 0x0040},
+    {"LBS_USETABSTOPS", 0x0080},
+    {"LBS_NOINTEGRALHEIGHT", 0x0100},
+    {"LBS_MULTICOLUMN", 0x0200},
+    {"LBS_WANTKEYBOARDINPUT", 0x0400},
+    {"LBS_EXTENDEDSEL", 0x0800},
+    {"LBS_DISABLENOSCROLL", 0x1000},
+    {"LBS_NODATA", 0x2000},
+    {"LBS_NOSEL", 0x4000},
+    {"LBS_STANDARD", 0x0001 | 0x0002 | WS_VSCROLL | WS_BORDER},
+    {"CBS_SIMPLE", 0x0001},
+    {"CBS_DROPDOWN", 0x0002},
+    {"CBS_DROPDOWNLIST", 0x0003},
+    {"CBS_OWNERDRAWFIXED", 0x0010},
+    {"CBS_OWNERDRAWVARIABLE", 0x0020},
+    {"CBS_AUTOHSCROLL", 0x0040},
+    {"CBS_OEMCONVERT", 0x0080},
+    {"CBS_SORT", 0x0100},
+    {"CBS_HASSTRINGS", 0x0200},
+    {"CBS_NOINTEGRALHEIGHT", 0x0400},
+    {"CBS_DISABLENOSCROLL", 0x0800},
+    {"CBS_UPPERCASE", 0x2000},
+    {"CBS_LOWERCASE", 0x4000},
+    {"SBS_HORZ", 0x0000},
+    {"SBS_VERT", 0x0001},
+    {"VS_VERSION_INFO", 1},
+    {"VS_FF_DEBUG", 0x01},
+    {"VS_FF_PRERELEASE", 0x02},
+    {"VS_FF_PATCHED", 0x04},
+    {"VS_FF_PRIVATEBUILD", 0x08},
+    {"VS_FF_INFOINFERRED", 0x10},
+    {"VS_FF_SPECIALBUILD", 0x20},
+    {"VS_FFI_FILEFLAGSMASK", 0x3F},
+    {"VOS_UNKNOWN", 0x00000000},
+    {"VOS_DOS", 0x00010000},
+    {"VOS_OS216", 0x00020000},
+    {"VOS_OS232", 0x00030000},
+    {"VOS_NT", 0x00040000},
+    {"VOS__BASE", 0x00000000},
+    {"VOS__WINDOWS16", 0x00000001},
+    {"VOS__PM16", 0x00000002},
+    {"VOS__PM32", 0x00000003},
+    {"VOS__WINDOWS32", 0x00000004},
+    {"VOS_DOS_WINDOWS16", 0x00010001},
+    {"VOS_DOS_WINDOWS32", 0x00010004},
+    {"VOS_NT_WINDOWS32", 0x00040004},
+    {"VFT_UNKNOWN", 0},
+    {"VFT_APP", 1},
+    {"VFT_DLL", 2},
+    {"VFT_DRV", 3},
+    {"VFT_FONT", 4},
+    {"VFT_VXD", 5},
+    {"VFT_STATIC_LIB", 7},
+    {"VFT2_UNKNOWN", 0},
+    {"LANG_NEUTRAL", 0x00},
+    {"LANG_BULGARIAN", 0x02},
+    {"LANG_CHINESE", 0x04},
+    {"LANG_CZECH", 0x05},
+    {"LANG_DANISH", 0x06},
+    {"LANG_GERMAN", 0x07},
+    {"LANG_GREEK", 0x08},
+    {"LANG_ENGLISH", 0x09},
+    {"LANG_SPANISH", 0x0A},
+    {"LANG_FINNISH", 0x0B},
+    {"LANG_FRENCH", 0x0C},
+    {"LANG_ITALIAN", 0x10},
+    {"LANG_JAPANESE", 0x11},
+    {"LANG_KOREAN", 0x12},
+    {"LANG_DUTCH", 0x13},
+    {"LANG_POLISH", 0x15},
+    {"LANG_RUSSIAN", 0x19},
+    {"SUBLANG_NEUTRAL", 0x00},
+    {"SUBLANG_DEFAULT", 0x01},
+    {"SUBLANG_SYS_DEFAULT", 0x02},
+    {"SUBLANG_ENGLISH_US", 0x01},
+    {"SUBLANG_ENGLISH_UK", 0x02},
+    {"SUBLANG_GERMAN", 0x01},
+};
+
+constexpr std::array<std::string_view, 6> kSystemHeaders{"windows.h", "winuser.h",  "winresrc.h",
+                                                         "winres.h",  "commctrl.h", "afxres.h"};
 
 } // namespace
 
@@ -182,8 +274,10 @@ bool IsSystemHeader(std::string_view name) {
     return std::find(kSystemHeaders.begin(), kSystemHeaders.end(), lower) != kSystemHeaders.end();
 }
 
-std::span<const SystemSymbol> SystemHeaderSymbols() {
-    return kSymbols;
+std::vector<SystemSymbol> SystemHeaderSymbols() {
+    std::vector<SystemSymbol> symbols(kSymbols.begin(), kSymbols.end());
+    symbols.insert(symbols.end(), std::begin(kScriptSymbols), std::end(kScriptSymbols));
+    return symbols;
 }
 
 } // namespace rc

@@ -1,11 +1,12 @@
 // What a script receives from #include <windows.h> (or one of its siblings): the window, dialog
-// and control styles, the dialog box command identifiers and the virtual-key codes.
+// and control styles, the dialog box command identifiers, the virtual-key codes, the version
+// resource's flags and the language identifiers.
 #ifndef TESSIVANE_RC_SYSTEM_HEADERS_H
 #define TESSIVANE_RC_SYSTEM_HEADERS_H
 
 #include <cstdint>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace rc {
 
@@ -16,7 +17,8 @@ struct SystemSymbol {
 
 // True for the system headers a script may include with <...>.
 bool IsSystemHeader(std::string_view name);
-std::span<const SystemSymbol> SystemHeaderSymbols();
+// Values are 32 bits; the preprocessor reads those with the top bit set as negative (IDC_STATIC).
+std::vector<SystemSymbol> SystemHeaderSymbols();
 
 } // namespace rc
 

@@ -56,6 +56,7 @@ public:
         const std::string dialogs = WriteDialogs(script);
         const std::string icons = WriteFileResources(script.icons, "icon", "IconResource");
         const std::string bitmaps = WriteFileResources(script.bitmaps, "bitmap", "BitmapResource");
+        const std::string data = WriteData(script);
         out << "const win32res::ResourceTable table = {\n"
             << "    " << menus << ", " << script.menus.size() << ",\n"
             << "    " << accelerators << ", " << script.accelerators.size() << ",\n"
@@ -63,6 +64,7 @@ public:
             << "    " << dialogs << ", " << script.dialogs.size() << ",\n"
             << "    " << icons << ", " << script.icons.size() << ",\n"
             << "    " << bitmaps << ", " << script.bitmaps.size() << ",\n"
+            << "    " << data << ", " << script.data.size() << ",\n"
             << "};\n\n"
                "struct Registration {\n"
                "    Registration() { win32res::RegisterModuleResources(table); }\n"
@@ -199,6 +201,44 @@ private:
         return "dialogs";
     }
 
+    // An array of the bytes, named after `kind`, with a comment naming where they came from;
+    // returns its name, or nullptr for no bytes.
+    std::string WriteBytes(const char* kind, const std::vector<unsigned char>& bytes,
+                           const std::string& source) {
+        if (bytes.empty()) {
+            return "nullptr";
+        }
+        const std::string name = NewArrayName(kind);
+        out << "// " << Literal(source) << "\n"
+            << "const unsigned char " << name << "[] = {";
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X,", bytes[i]);
+            out << (i % kBytesPerLine == 0 ? "\n    " : " ") << byte;
+        }
+        out << "\n};\n\n";
+        return name;
+    }
+
+    std::string WriteData(const ResourceScript& script) {
+        if (script.data.empty()) {
+            return "nullptr";
+        }
+        std::vector<std::string> bytes;
+        for (const DataResource& data : script.data) {
+            bytes.push_back(WriteBytes("dataBytes", data.bytes,
+                                       data.fileName.empty() ? "inline data" : data.fileName));
+        }
+        out << "const win32res::DataResource data[] = {\n";
+        for (std::size_t i = 0; i < script.data.size(); ++i) {
+            const DataResource& data = script.data[i];
+            out << "    {" << Name(data.type) << ", " << Name(data.name) << ", " << data.language
+                << ", " << bytes[i] << ", " << data.bytes.size() << "},\n";
+        }
+        out << "};\n\n";
+        return "data";
+    }
+
     // The resources that are a file's bytes: icons and bitmaps.
     template <class Resource>
     std::string WriteFileResources(const std::vector<Resource>& resources, const char* kind,
@@ -207,16 +247,9 @@ private:
             return "nullptr";
         }
         std::vector<std::string> bytes;
-        for (const Resource& icon : resources) {
-            bytes.push_back(NewArrayName((std::string(kind) + "Bytes").c_str()));
-            out << "// " << Literal(icon.fileName) << "\n"
-                << "const unsigned char " << bytes.back() << "[] = {";
-            for (std::size_t i = 0; i < icon.bytes.size(); ++i) {
-                char byte[8];
-                std::snprintf(byte, sizeof byte, "0x%02X,", icon.bytes[i]);
-                out << (i % kBytesPerLine == 0 ? "\n    " : " ") << byte;
-            }
-            out << "\n};\n\n";
+        for (const Resource& resource : resources) {
+            bytes.push_back(WriteBytes((std::string(kind) + "Bytes").c_str(), resource.bytes,
+                                       resource.fileName));
         }
         const std::string array = std::string(kind) + "s";
         out << "const win32res::" << type << " " << array << "[] = {\n";

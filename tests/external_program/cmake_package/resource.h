@@ -1,0 +1,2 @@
+#define IDR_POEM 101
+#define IDS_TITLE 102
