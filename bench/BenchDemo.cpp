@@ -2,10 +2,15 @@
 
 #include "CanvasSize.h"
 
+#include <win32_test.h>
+
 namespace {
 
 bool StartFramework() {
     static const bool started = InitFramework() != 0;
+    // The shipped headless display shows nothing; the test display's copy of every presented
+    // client area would otherwise be measured as part of each paint.
+    win32test::KeepPresentedPixels(false);
     return started;
 }
 

@@ -124,6 +124,10 @@ public:
 
     void Presented(HWND window, const win32::internal::Surface& client, const RECT& area) override {
         PresentedWindow& entry = presented[window];
+        ++entry.presentCount;
+        if (!keepPixels) {
+            return;
+        }
         win32::internal::Surface& shown = entry.pixels;
         if (shown.width != client.width || shown.height != client.height) {
             shown.Resize(client.width, client.height, 0);
@@ -139,7 +143,6 @@ public:
             std::copy_n(client.pixels.begin() + static_cast<std::ptrdiff_t>(start), right - left,
                         shown.pixels.begin() + static_cast<std::ptrdiff_t>(start));
         }
-        ++entry.presentCount;
     }
 
     // Forgets the oldest closed windows' pixels beyond a few, so a long run does not pile them up.
@@ -197,6 +200,7 @@ public:
         screen = ScreenSetup{};
         pumpHook = nullptr;
         messageBoxHook = nullptr;
+        keepPixels = true;
         presented.clear();
         closedWindows.clear();
         shownCursors.clear();
@@ -205,6 +209,15 @@ public:
     }
 
     void SetScreen(const ScreenSetup& setup) { screen = setup; }
+    // Pixels kept from before are dropped, so that nothing stale is read while none are kept.
+    void KeepPixels(bool keep) {
+        keepPixels = keep;
+        if (!keep) {
+            for (auto& [window, entry] : presented) {
+                entry.pixels = win32::internal::Surface{};
+            }
+        }
+    }
     void SetPumpHook(std::function<void()> hook) { pumpHook = std::move(hook); }
     void SetMessageBoxHook(std::function<bool(const MessageBoxRecord&)> hook) {
         messageBoxHook = std::move(hook);
@@ -227,6 +240,7 @@ private:
     std::function<bool(const MessageBoxRecord&)> messageBoxHook;
     // Kept after a window closes, so a test can look at what a finished program showed.
     std::map<HWND, PresentedWindow> presented;
+    bool keepPixels = true;
     std::deque<HWND> closedWindows;
     std::map<HWND, WORD> shownCursors;
     // Injections may come from another thread than the pump's.
@@ -264,6 +278,10 @@ PresentedSurface ReadPresentedSurface(HWND window) {
     }
     const win32::internal::Surface& pixels = presented->pixels;
     return PresentedSurface{pixels.width, pixels.height, pixels.pixels};
+}
+
+void KeepPresentedPixels(bool keep) {
+    Display().KeepPixels(keep);
 }
 
 int PresentCount(HWND window) {

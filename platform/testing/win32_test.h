@@ -71,6 +71,10 @@ struct PresentedSurface {
 };
 PresentedSurface ReadPresentedSurface(HWND window);
 int PresentCount(HWND window);
+// Whether the display keeps a copy of each presented client area for ReadPresentedSurface: on
+// by default and after every reset. Off, presents are only counted and nothing is readable, as
+// a benchmark of painting wants it (the copy is the test display's, not the driver's).
+void KeepPresentedPixels(bool keep);
 
 // Native events, as the desktop would deliver them to the next pump.
 void InjectClose(HWND window);

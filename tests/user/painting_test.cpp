@@ -70,6 +70,29 @@ TEST_F(PaintingTest, LastFrameStaysReadableAfterTheWindowIsGone) {
     EXPECT_TRUE(win32test::ReadPresentedSurface(window).pixels.empty());
 }
 
+TEST_F(PaintingTest, PresentsAreCountedWithoutTheirPixelsWhileNoneAreKept) {
+    const HWND window = CreateShownWindow();
+    win32test::KeepPresentedPixels(false);
+    EXPECT_TRUE(win32test::ReadPresentedSurface(window).pixels.empty()) << "a stale frame is kept";
+    InvalidateRect(window, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(win32test::PresentCount(window), 2);
+    EXPECT_TRUE(win32test::ReadPresentedSurface(window).pixels.empty());
+
+    win32test::KeepPresentedPixels(true);
+    InvalidateRect(window, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(win32test::PresentCount(window), 3);
+    EXPECT_TRUE(AllPixelsAre(win32test::ReadPresentedSurface(window), white));
+
+    win32test::KeepPresentedPixels(false);
+    TearDown();
+    SetUp();
+    const HWND next = CreateShownWindow();
+    EXPECT_TRUE(AllPixelsAre(win32test::ReadPresentedSurface(next), white))
+        << "a reset keeps pixels again";
+}
+
 TEST_F(PaintingTest, WhatTheWindowPaintsIsWhatTheDriverShows) {
     const HWND window = CreateShownWindow();
     RECT painted{};
