@@ -1,6 +1,6 @@
-// The row loops of every frame: the 24-bit fill writes exactly its pixels at every alignment of
-// the row and every length, and the widening's run-time chosen form gives the portable form's
-// bytes.
+// The row loops of every frame: each form of the 24-bit fill writes exactly its pixels at every
+// alignment of the row and every length, and the widening's run-time chosen form gives the
+// portable form's bytes.
 #include "gdi/pixel_rows.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +14,55 @@ using namespace win32::gdi::raster;
 
 constexpr std::uint8_t guard = 0xA5;
 
-TEST(PixelRowsTest, TheFillWritesEachPixelAndNothingBesideAtEveryAlignment) {
+// Every form the fill may take on this processor, each against the expected bytes: a form the
+// processor lacks is left out, and the chosen one is always among them. Three rows with a few
+// bytes between them, run top-down and bottom-up, at every alignment and many lengths.
+TEST(PixelRowsTest, EveryFillFormWritesEachPixelAndNothingBesideAtEveryAlignment) {
     constexpr std::uint32_t rgb = 0x123456;
-    for (int offset = 0; offset < 16; ++offset) {
-        for (const int count : {0, 1, 5, 6, 7, 15, 16, 17, 21, 32, 33, 100, 785}) {
-            SCOPED_TRACE(testing::Message() << "offset " << offset << ", " << count << " pixels");
-            std::vector<std::uint8_t> memory(static_cast<std::size_t>(count) * 3 + 64, guard);
-            // The vector's memory is at least 16-byte aligned, so the offset is the row's.
-            std::uint8_t* row = memory.data() + 16 + offset;
-            FillBgr24Row(row, count, rgb);
-            for (std::size_t i = 0; i < memory.size(); ++i) {
-                const std::ptrdiff_t at = memory.data() + i - row;
-                if (at < 0 || at >= count * 3) {
-                    ASSERT_EQ(memory[i], guard) << "byte " << at << " of the row";
-                } else {
-                    const std::uint8_t expected = static_cast<std::uint8_t>(rgb >> (8 * (at % 3)));
-                    ASSERT_EQ(memory[i], expected) << "byte " << at;
+    constexpr int rows = 3;
+    constexpr std::ptrdiff_t gap = 5;
+    struct Form {
+        const char* name;
+        detail::FillRows fill;
+    };
+    const Form forms[] = {{"portable", &detail::FillBgr24RowsPortable},
+                          {"wide", detail::FillBgr24RowsWide()},
+                          {"chosen", &FillBgr24Rows}};
+    for (const Form& form : forms) {
+        if (form.fill == nullptr) {
+            continue;
+        }
+        for (const bool bottomUp : {false, true}) {
+            for (int offset = 0; offset < 32; ++offset) {
+                for (const int count :
+                     {0, 1, 5, 6, 7, 10, 11, 12, 15, 16, 17, 21, 32, 33, 43, 100, 785}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << form.name << (bottomUp ? ", bottom-up" : ", top-down")
+                                 << ", offset " << offset << ", " << count << " pixels");
+                    const std::ptrdiff_t rowBytes = count * 3;
+                    const std::ptrdiff_t stride = rowBytes + gap;
+                    std::vector<std::uint8_t> memory(static_cast<std::size_t>(stride * rows + 96),
+                                                     guard);
+                    // Aligned to 32 bytes by hand, so that the offset is the lowest row's.
+                    const std::size_t toAligned =
+                        (32 - reinterpret_cast<std::uintptr_t>(memory.data()) % 32) % 32;
+                    std::uint8_t* lowest = memory.data() + toAligned + offset;
+                    if (bottomUp) {
+                        form.fill(lowest + (rows - 1) * stride, -stride, rows, count, rgb);
+                    } else {
+                        form.fill(lowest, stride, rows, count, rgb);
+                    }
+                    for (std::size_t i = 0; i < memory.size(); ++i) {
+                        const std::ptrdiff_t at = memory.data() + i - lowest;
+                        const std::ptrdiff_t inRow = at - at / stride * stride;
+                        if (at < 0 || at >= stride * rows || inRow >= rowBytes) {
+                            ASSERT_EQ(memory[i], guard) << "byte " << at << " of the rows";
+                        } else {
+                            const auto expected =
+                                static_cast<std::uint8_t>(rgb >> (8 * (inRow % 3)));
+                            ASSERT_EQ(memory[i], expected) << "byte " << at;
+                        }
+                    }
                 }
             }
         }

@@ -11,52 +11,47 @@ namespace win32::gdi::raster {
 
 namespace {
 
-constexpr std::size_t vectorBytes = 16;
-// Three vectors hold the three-byte pattern a whole number of times.
-constexpr std::size_t patternBytes = 3 * vectorBytes;
+// The three-byte pattern as vectors of `Vector`, whose size is a multiple of 16 bytes: three
+// vectors hold the pattern a whole number of times, and phase p's vector starts at byte p of it.
+template <class Vector>
+struct PatternVectors {
+    static constexpr std::size_t bytes = sizeof(Vector);
+    Vector phases[3];
 
-typedef std::uint8_t Bytes16 __attribute__((vector_size(vectorBytes), may_alias));
-
-} // namespace
-
-void FillBgr24Row(std::uint8_t* row, int count, std::uint32_t rgb) {
-    const auto blue = static_cast<std::uint8_t>(rgb);
-    const auto green = static_cast<std::uint8_t>(rgb >> 8);
-    const auto red = static_cast<std::uint8_t>(rgb >> 16);
-    // Short runs, such as the sides of an outline, a pixel at a time.
-    if (count < 6) {
-        for (int i = 0; i < count; ++i, row += 3) {
-            row[0] = blue;
-            row[1] = green;
-            row[2] = red;
+    [[gnu::always_inline]] explicit PatternVectors(std::uint32_t rgb) {
+        // The vector and two bytes more, in whole pixels.
+        std::uint8_t pattern[(bytes + 2 + 2) / 3 * 3];
+        for (std::size_t i = 0; i < sizeof pattern; i += 3) {
+            pattern[i] = static_cast<std::uint8_t>(rgb);
+            pattern[i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+            pattern[i + 2] = static_cast<std::uint8_t>(rgb >> 16);
         }
-        return;
+        for (std::size_t phase = 0; phase < 3; ++phase) {
+            std::memcpy(&phases[phase], pattern + phase, bytes);
+        }
     }
-    const std::size_t bytes = static_cast<std::size_t>(count) * 3;
-    // The pattern from each of its three phases: phase p's vector is read from p on.
-    std::uint8_t pattern[vectorBytes + 2];
-    for (std::size_t i = 0; i < sizeof pattern; i += 3) {
-        pattern[i] = blue;
-        pattern[i + 1] = green;
-        pattern[i + 2] = red;
-    }
-    Bytes16 phases[3];
-    for (std::size_t phase = 0; phase < 3; ++phase) {
-        std::memcpy(&phases[phase], pattern + phase, vectorBytes);
-    }
+};
+
+// Writes `bytes` bytes of the pattern from `row`, which holds at least one vector's bytes.
+// Rows of a 24-bit bitmap start anywhere, and unaligned wide stores are what make a fill slow:
+// one unaligned store covers the bytes up to the first aligned address, aligned ones the rest
+// but the last few, and one unaligned store ends the row.
+template <class Vector>
+[[gnu::always_inline]] inline void FillWithVectors(std::uint8_t* row, std::size_t bytes,
+                                                   const PatternVectors<Vector>& pattern) {
+    constexpr std::size_t vectorBytes = sizeof(Vector);
+    constexpr std::size_t patternBytes = 3 * vectorBytes;
+    const Vector* phases = pattern.phases;
     const auto store = [&](std::size_t at) { std::memcpy(row + at, &phases[at % 3], vectorBytes); };
-    // Rows of a 24-bit bitmap start anywhere, and unaligned wide stores are what make a fill
-    // slow: one unaligned store covers the bytes up to the first aligned address, aligned ones
-    // the rest but the last few, and one unaligned store ends the row.
     store(0);
     const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(row) % vectorBytes;
     std::size_t done = misalignment == 0 ? 0 : vectorBytes - misalignment;
     if (bytes - done >= patternBytes) {
-        const Bytes16 first = phases[done % 3];
-        const Bytes16 second = phases[(done + vectorBytes) % 3];
-        const Bytes16 third = phases[(done + 2 * vectorBytes) % 3];
+        const Vector first = phases[done % 3];
+        const Vector second = phases[(done + vectorBytes) % 3];
+        const Vector third = phases[(done + 2 * vectorBytes) % 3];
         for (; bytes - done >= patternBytes; done += patternBytes) {
-            auto* aligned = reinterpret_cast<Bytes16*>(row + done);
+            auto* aligned = reinterpret_cast<Vector*>(row + done);
             aligned[0] = first;
             aligned[1] = second;
             aligned[2] = third;
@@ -68,6 +63,92 @@ void FillBgr24Row(std::uint8_t* row, int count, std::uint32_t rgb) {
     if (done < bytes) {
         store(bytes - vectorBytes);
     }
+}
+
+// Short runs, such as the sides of an outline, a pixel at a time.
+void FillBgr24Pixels(std::uint8_t* row, int count, std::uint32_t rgb) {
+    for (int i = 0; i < count; ++i, row += 3) {
+        row[0] = static_cast<std::uint8_t>(rgb);
+        row[1] = static_cast<std::uint8_t>(rgb >> 8);
+        row[2] = static_cast<std::uint8_t>(rgb >> 16);
+    }
+}
+
+// The rows in rising addresses whichever way the bitmap runs, as the memory is best written.
+template <class Vector>
+[[gnu::always_inline]] inline void FillRowsWithVectors(std::uint8_t* firstRow,
+                                                       std::ptrdiff_t stride, int rows, int count,
+                                                       std::uint32_t rgb) {
+    const PatternVectors<Vector> pattern(rgb);
+    const std::size_t bytes = static_cast<std::size_t>(count) * 3;
+    std::uint8_t* row = stride < 0 ? firstRow + (rows - 1) * stride : firstRow;
+    const std::ptrdiff_t step = stride < 0 ? -stride : stride;
+    for (int i = 0; i < rows; ++i, row += step) {
+        FillWithVectors(row, bytes, pattern);
+    }
+}
+
+typedef std::uint8_t Bytes16 __attribute__((vector_size(16), may_alias));
+
+// Runs shorter than one 16-byte store.
+constexpr int fewestPixelsFor16 = 6;
+
+} // namespace
+
+namespace detail {
+
+void FillBgr24RowsPortable(std::uint8_t* firstRow, std::ptrdiff_t stride, int rows, int count,
+                           std::uint32_t rgb) {
+    if (count < fewestPixelsFor16) {
+        for (int i = 0; i < rows; ++i) {
+            FillBgr24Pixels(firstRow + i * stride, count, rgb);
+        }
+        return;
+    }
+    FillRowsWithVectors<Bytes16>(firstRow, stride, rows, count, rgb);
+}
+
+#if defined(__x86_64__)
+
+namespace {
+
+typedef std::uint8_t Bytes32 __attribute__((vector_size(32), may_alias));
+
+constexpr int fewestPixelsFor32 = 11;
+
+// 32-byte stores: two a cache line instead of four.
+[[gnu::target("avx2")]] void FillBgr24RowsAvx2(std::uint8_t* firstRow, std::ptrdiff_t stride,
+                                               int rows, int count, std::uint32_t rgb) {
+    if (count < fewestPixelsFor32) {
+        FillBgr24RowsPortable(firstRow, stride, rows, count, rgb);
+        return;
+    }
+    FillRowsWithVectors<Bytes32>(firstRow, stride, rows, count, rgb);
+}
+
+} // namespace
+
+FillRows FillBgr24RowsWide() {
+    return __builtin_cpu_supports("avx2") ? &FillBgr24RowsAvx2 : nullptr;
+}
+
+#else
+
+FillRows FillBgr24RowsWide() {
+    return nullptr;
+}
+
+#endif
+
+} // namespace detail
+
+void FillBgr24Rows(std::uint8_t* firstRow, std::ptrdiff_t stride, int rows, int count,
+                   std::uint32_t rgb) {
+    static const detail::FillRows chosen = [] {
+        const detail::FillRows wide = detail::FillBgr24RowsWide();
+        return wide != nullptr ? wide : &detail::FillBgr24RowsPortable;
+    }();
+    chosen(firstRow, stride, rows, count, rgb);
 }
 
 namespace detail {

@@ -62,7 +62,7 @@ void FillRow(PixelFormat format, std::uint8_t* row, int count, Rgb colour) {
         std::memset(row, MonoFromRgb(colour), static_cast<std::size_t>(count));
         break;
     case PixelFormat::Bgr24:
-        FillBgr24Row(row, count, colour);
+        FillBgr24Rows(row, 0, 1, count, colour);
         break;
     case PixelFormat::Xrgb32:
         std::fill_n(reinterpret_cast<std::uint32_t*>(row), count, colour);
@@ -293,6 +293,11 @@ void FillRect(const PixelTarget& target, const Extent& clip, const Extent& area,
         return;
     }
     const int count = ToInt(visible.right - visible.left);
+    if (target.format == PixelFormat::Bgr24) {
+        FillBgr24Rows(PixelAddress(target, visible.left, visible.top), target.stride,
+                      ToInt(visible.bottom - visible.top), count, colour);
+        return;
+    }
     for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
         FillRow(target.format, PixelAddress(target, visible.left, y), count, colour);
     }
