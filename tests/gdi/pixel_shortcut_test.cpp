@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -52,6 +54,16 @@ TEST_F(PixelShortcutTest, EachChangeOfTheContextIsSeenByTheNextPixel) {
              SetWindowOrgEx(canvas.dc, 1, 1, nullptr);
              return POINT{0, 0};
          }},
+        {"the viewport origin moved",
+         [](Canvas& canvas) {
+             OffsetViewportOrgEx(canvas.dc, 1, 2, nullptr);
+             return POINT{2, 3};
+         }},
+        {"the window origin moved",
+         [](Canvas& canvas) {
+             OffsetWindowOrgEx(canvas.dc, -2, 0, nullptr);
+             return POINT{3, 1};
+         }},
         {"a clip that leaves the pixel out",
          [](Canvas& canvas) {
              const HRGN region = CreateRectRgn(2, 2, 4, 4);
@@ -93,6 +105,52 @@ TEST_F(PixelShortcutTest, EachChangeOfTheContextIsSeenByTheNextPixel) {
             EXPECT_EQ(ink.right - ink.left, 1);
             EXPECT_EQ(ink.bottom - ink.top, 1);
         }
+    }
+}
+
+// The short path writes 24-bit pixels itself: into a bottom-up bitmap with padded rows, at an
+// origin, it writes what SetPixel writes, inside and at every edge, and nothing outside.
+TEST_F(PixelShortcutTest, IntoA24BitBitmapItWritesWhatSetPixelWrites) {
+    constexpr int width = 5;
+    constexpr int height = 3;
+    constexpr int rowBytes = 16;
+    struct Target {
+        HBITMAP bitmap = nullptr;
+        std::uint8_t* bits = nullptr;
+        HDC dc = nullptr;
+        HGDIOBJ previous = nullptr;
+    };
+    const auto make = [] {
+        Target target;
+        const BITMAPINFO info = gdi_test::DibInfo(width, height, 24);
+        void* pixels = nullptr;
+        target.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        target.bits = static_cast<std::uint8_t*>(pixels);
+        std::fill_n(target.bits, rowBytes * height, std::uint8_t{0xA5});
+        target.dc = CreateCompatibleDC(nullptr);
+        target.previous = SelectObject(target.dc, target.bitmap);
+        SetViewportOrgEx(target.dc, 1, -1, nullptr);
+        return target;
+    };
+    Target shortPath = make();
+    Target fullPath = make();
+    ASSERT_NE(shortPath.bits, nullptr);
+    ASSERT_NE(fullPath.bits, nullptr);
+    const POINT points[] = {{-1, 1}, {3, 1}, {0, 2},  {-2, 1}, {4, 1},
+                            {0, 0},  {0, 4}, {-1, 3}, {3, 3},  {1, 2}};
+    COLORREF colour = RGB(1, 2, 3);
+    for (const POINT& point : points) {
+        EXPECT_TRUE(SetPixelV(shortPath.dc, point.x, point.y, colour));
+        SetPixel(fullPath.dc, point.x, point.y, colour);
+        colour += RGB(16, 32, 48);
+    }
+    for (int i = 0; i < rowBytes * height; ++i) {
+        ASSERT_EQ(shortPath.bits[i], fullPath.bits[i]) << "byte " << i;
+    }
+    for (Target* target : {&shortPath, &fullPath}) {
+        SelectObject(target->dc, target->previous);
+        DeleteDC(target->dc);
+        DeleteObject(target->bitmap);
     }
 }
 

@@ -23,6 +23,7 @@ BOOL SetOrigin(HDC dc, POINT DeviceContext::*origin, std::int64_t x, std::int64_
     }
     current = relative ? POINT{Wrapped(current.x + x), Wrapped(current.y + y)}
                        : POINT{Wrapped(x), Wrapped(y)};
+    NoteDrawingStateChange();
     return TRUE;
 }
 

@@ -97,6 +97,7 @@ DeviceContext::DeviceContext(Target drawsInto) : GdiObject(objectKind), target(d
 }
 
 void DeviceContext::UpdateClip() {
+    NoteDrawingStateChange();
     clipped = clipRegion.has_value() || paintRegion.has_value();
     clipBoxes.clear();
     if (!clipped) {
@@ -134,7 +135,7 @@ raster::PixelTarget DeviceContext::SurfacePixels() const {
 }
 
 HGDIOBJ Select(DeviceContext& context, HGDIOBJ handle) {
-    NoteObjectChange();
+    NoteDrawingStateChange();
     GdiObject* object = Objects().Find(handle);
     if (object == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);

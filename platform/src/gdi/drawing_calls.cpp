@@ -13,25 +13,30 @@ using win32::gdi::raster::RgbFromColorRef;
 
 namespace {
 
-// The memory context SetPixelV last found, with the count of object changes at the time; the
-// count starts unmatched, so the first call always looks its handle up.
+// What SetPixelV needs of the last unclipped memory context it found, with the count of drawing
+// state changes at the time: the selected bitmap's pixels and the offsets from logical
+// coordinates to them. The count starts unmatched, so the first call always looks its handle up.
 struct LastPixelContext {
     HDC handle = nullptr;
-    DeviceContext* context = nullptr;
     std::uint64_t changes = ~std::uint64_t{0};
+    raster::PixelTarget pixels;
+    std::int64_t toPixelX = 0;
+    std::int64_t toPixelY = 0;
 };
 thread_local LastPixelContext lastPixelContext;
 
 // SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
-// context remembered when it is a memory context.
+// context remembered when it is an unclipped memory context with pixels.
 [[gnu::noinline]] BOOL SetPixelVLookingUp(HDC dc, int x, int y, COLORREF colour) try {
-    const std::uint64_t changes = objectChanges.load(std::memory_order_relaxed);
+    const std::uint64_t changes = drawingStateChanges.load(std::memory_order_relaxed);
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
     }
-    if (context->target == DeviceContext::Target::Memory) {
-        lastPixelContext = LastPixelContext{dc, context, changes};
+    if (context->target == DeviceContext::Target::Memory && !context->clipped &&
+        context->bitmapPixels.topRow != nullptr) {
+        lastPixelContext = LastPixelContext{dc, changes, context->bitmapPixels, context->PixelX(0),
+                                            context->PixelY(0)};
     }
     const std::int64_t pixelX = context->PixelX(x);
     const std::int64_t pixelY = context->PixelY(y);
@@ -140,16 +145,28 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
 WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
-    // Thousands of calls a frame go to one memory context: while no GDI object has been deleted,
-    // released or selected since, the last one this thread drew into is known by its handle.
-    // Origins are read from the context on every call, as on the full path; a clipped context
-    // takes the full path.
+    // Thousands of calls a frame go to one memory context: while no drawing state has changed
+    // since (no GDI object deleted, released or selected, no origin or clip changed), the last
+    // one this thread drew into is known by its handle, and where its pixels are.
     const LastPixelContext& last = lastPixelContext;
-    if (dc == last.handle && objectChanges.load(std::memory_order_relaxed) == last.changes &&
-        !last.context->clipped) [[likely]] {
-        const DeviceContext& context = *last.context;
-        raster::PutPixel(context.bitmapPixels, context.PixelX(x), context.PixelY(y),
-                         RgbFromColorRef(colour));
+    if (dc == last.handle && drawingStateChanges.load(std::memory_order_relaxed) == last.changes)
+        [[likely]] {
+        const std::int64_t pixelX = x + last.toPixelX;
+        const std::int64_t pixelY = y + last.toPixelY;
+        const raster::PixelTarget& pixels = last.pixels;
+        if (pixels.format != raster::PixelFormat::Bgr24) {
+            raster::PutPixel(pixels, pixelX, pixelY, RgbFromColorRef(colour));
+            return TRUE;
+        }
+        // Negative coordinates wrap to values past the width and height.
+        if (static_cast<std::uint64_t>(pixelX) < static_cast<std::uint64_t>(pixels.width) &&
+            static_cast<std::uint64_t>(pixelY) < static_cast<std::uint64_t>(pixels.height))
+            [[likely]] {
+            std::uint8_t* pixel = pixels.topRow + pixelY * pixels.stride + pixelX * 3;
+            pixel[0] = static_cast<std::uint8_t>(colour >> 16);
+            pixel[1] = static_cast<std::uint8_t>(colour >> 8);
+            pixel[2] = static_cast<std::uint8_t>(colour);
+        }
         return TRUE;
     }
     return SetPixelVLookingUp(dc, x, y, colour);

@@ -26,7 +26,7 @@ bool ObjectTable::IsStock(HGDIOBJ handle) const {
 }
 
 void ObjectTable::Erase(HGDIOBJ handle) {
-    NoteObjectChange();
+    NoteDrawingStateChange();
     // A handle that names no object is refused by Remove whatever slot it seems to name.
     if (Handles::SlotIndex(handle) >= stockCount) {
         handles.Remove(handle);

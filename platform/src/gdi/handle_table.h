@@ -5,22 +5,15 @@
 #define TESSIVANE_GDI_HANDLE_TABLE_H
 
 #include "common/handle_table.h"
+#include "gdi/drawing_state_changes.h"
 #include "gdi/gdi_object.h"
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 namespace win32::gdi {
-
-// Counts every deletion, release and selection of a GDI object (and every reset), so that a
-// lookup remembered across calls can tell that it may no longer hold.
-inline std::atomic<std::uint64_t> objectChanges{0};
-inline void NoteObjectChange() {
-    objectChanges.fetch_add(1, std::memory_order_relaxed);
-}
 
 class ObjectTable {
 public:
@@ -39,7 +32,7 @@ public:
     void Erase(HGDIOBJ handle);
     // Destroys every ordinary object; their handles become stale.
     void EraseAll() {
-        NoteObjectChange();
+        NoteDrawingStateChange();
         handles.Clear(stockCount);
     }
 
