@@ -15,15 +15,34 @@ namespace {
 
 // What SetPixelV needs of the last unclipped memory context it found, with the count of drawing
 // state changes at the time: the selected bitmap's pixels and the offsets from logical
-// coordinates to them. The count starts unmatched, so the first call always looks its handle up.
+// coordinates to them. The context's handle is kept in one of two places, by whether its pixels
+// are 24-bit ones (those the short path writes itself) or of another format. The count starts
+// unmatched, so the first call always looks its handle up.
 struct LastPixelContext {
-    HDC handle = nullptr;
+    HDC bgr24Handle = nullptr;
+    HDC otherFormatHandle = nullptr;
     std::uint64_t changes = ~std::uint64_t{0};
-    raster::PixelTarget pixels;
     std::int64_t toPixelX = 0;
     std::int64_t toPixelY = 0;
+    // The pixels' size as unsigned numbers, so that one comparison refuses negative coordinates.
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+    raster::PixelTarget pixels;
 };
 thread_local LastPixelContext lastPixelContext;
+
+void RememberPixelContext(HDC dc, const DeviceContext& context, std::uint64_t changes) {
+    const raster::PixelTarget& pixels = context.bitmapPixels;
+    const bool bgr24 = pixels.format == raster::PixelFormat::Bgr24;
+    lastPixelContext = LastPixelContext{bgr24 ? dc : nullptr,
+                                        bgr24 ? nullptr : dc,
+                                        changes,
+                                        context.PixelX(0),
+                                        context.PixelY(0),
+                                        static_cast<std::uint64_t>(pixels.width),
+                                        static_cast<std::uint64_t>(pixels.height),
+                                        pixels};
+}
 
 // SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
 // context remembered when it is an unclipped memory context with pixels.
@@ -35,8 +54,7 @@ thread_local LastPixelContext lastPixelContext;
     }
     if (context->target == DeviceContext::Target::Memory && !context->clipped &&
         context->bitmapPixels.topRow != nullptr) {
-        lastPixelContext = LastPixelContext{dc, changes, context->bitmapPixels, context->PixelX(0),
-                                            context->PixelY(0)};
+        RememberPixelContext(dc, *context, changes);
     }
     const std::int64_t pixelX = context->PixelX(x);
     const std::int64_t pixelY = context->PixelY(y);
@@ -149,24 +167,23 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     // since (no GDI object deleted, released or selected, no origin or clip changed), the last
     // one this thread drew into is known by its handle, and where its pixels are.
     const LastPixelContext& last = lastPixelContext;
-    if (dc == last.handle && drawingStateChanges.load(std::memory_order_relaxed) == last.changes)
-        [[likely]] {
+    const bool unchanged = drawingStateChanges.load(std::memory_order_relaxed) == last.changes;
+    if (dc == last.bgr24Handle && unchanged) [[likely]] {
         const std::int64_t pixelX = x + last.toPixelX;
         const std::int64_t pixelY = y + last.toPixelY;
-        const raster::PixelTarget& pixels = last.pixels;
-        if (pixels.format != raster::PixelFormat::Bgr24) {
-            raster::PutPixel(pixels, pixelX, pixelY, RgbFromColorRef(colour));
-            return TRUE;
-        }
         // Negative coordinates wrap to values past the width and height.
-        if (static_cast<std::uint64_t>(pixelX) < static_cast<std::uint64_t>(pixels.width) &&
-            static_cast<std::uint64_t>(pixelY) < static_cast<std::uint64_t>(pixels.height))
-            [[likely]] {
-            std::uint8_t* pixel = pixels.topRow + pixelY * pixels.stride + pixelX * 3;
+        if (static_cast<std::uint64_t>(pixelX) < last.width &&
+            static_cast<std::uint64_t>(pixelY) < last.height) [[likely]] {
+            std::uint8_t* pixel = last.pixels.topRow + pixelY * last.pixels.stride + pixelX * 3;
             pixel[0] = static_cast<std::uint8_t>(colour >> 16);
             pixel[1] = static_cast<std::uint8_t>(colour >> 8);
             pixel[2] = static_cast<std::uint8_t>(colour);
         }
+        return TRUE;
+    }
+    if (dc == last.otherFormatHandle && unchanged) {
+        raster::PutPixel(last.pixels, x + last.toPixelX, y + last.toPixelY,
+                         RgbFromColorRef(colour));
         return TRUE;
     }
     return SetPixelVLookingUp(dc, x, y, colour);
