@@ -34,14 +34,15 @@ thread_local LastPixelContext lastPixelContext;
 void RememberPixelContext(HDC dc, const DeviceContext& context, std::uint64_t changes) {
     const raster::PixelTarget& pixels = context.bitmapPixels;
     const bool bgr24 = pixels.format == raster::PixelFormat::Bgr24;
-    lastPixelContext = LastPixelContext{bgr24 ? dc : nullptr,
-                                        bgr24 ? nullptr : dc,
-                                        changes,
-                                        context.PixelX(0),
-                                        context.PixelY(0),
-                                        static_cast<std::uint64_t>(pixels.width),
-                                        static_cast<std::uint64_t>(pixels.height),
-                                        pixels};
+    LastPixelContext& last = lastPixelContext;
+    last.bgr24Handle = bgr24 ? dc : nullptr;
+    last.otherFormatHandle = bgr24 ? nullptr : dc;
+    last.changes = changes;
+    last.toPixelX = context.PixelX(0);
+    last.toPixelY = context.PixelY(0);
+    last.width = static_cast<std::uint64_t>(pixels.width);
+    last.height = static_cast<std::uint64_t>(pixels.height);
+    last.pixels = pixels;
 }
 
 // SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
