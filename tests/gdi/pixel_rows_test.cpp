@@ -32,6 +32,9 @@ TEST(PixelRowsTest, EveryFillFormWritesEachPixelAndNothingBesideAtEveryAlignment
         if (form.fill == nullptr) {
             continue;
         }
+        std::vector<std::uint8_t> untouched(96, guard);
+        form.fill(untouched.data() + 48, -24, 0, 8, rgb);
+        EXPECT_EQ(untouched, std::vector<std::uint8_t>(96, guard)) << form.name << ": no rows";
         for (const bool bottomUp : {false, true}) {
             for (int offset = 0; offset < 32; ++offset) {
                 for (const int count :

@@ -79,6 +79,9 @@ template <class Vector>
 [[gnu::always_inline]] inline void FillRowsWithVectors(std::uint8_t* firstRow,
                                                        std::ptrdiff_t stride, int rows, int count,
                                                        std::uint32_t rgb) {
+    if (rows <= 0) {
+        return;
+    }
     const PatternVectors<Vector> pattern(rgb);
     const std::size_t bytes = static_cast<std::size_t>(count) * 3;
     std::uint8_t* row = stride < 0 ? firstRow + (rows - 1) * stride : firstRow;
@@ -108,7 +111,9 @@ void FillBgr24RowsPortable(std::uint8_t* firstRow, std::ptrdiff_t stride, int ro
     FillRowsWithVectors<Bytes16>(firstRow, stride, rows, count, rgb);
 }
 
-#if defined(__x86_64__)
+// Not on 64-bit Windows, where GCC cannot give the 32-byte vectors kept on the stack their
+// alignment.
+#if defined(__x86_64__) && !defined(_WIN32)
 
 namespace {
 
