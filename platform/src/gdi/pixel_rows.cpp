@@ -41,15 +41,25 @@ template <class Vector>
                                                    const PatternVectors<Vector>& pattern) {
     constexpr std::size_t vectorBytes = sizeof(Vector);
     constexpr std::size_t patternBytes = 3 * vectorBytes;
+    // How far the pattern's phase moves from one vector to the next.
+    constexpr std::size_t phaseStep = vectorBytes % 3;
+    const auto nextPhase = [](std::size_t phase) {
+        phase += phaseStep;
+        return phase >= 3 ? phase - 3 : phase;
+    };
     const Vector* phases = pattern.phases;
-    const auto store = [&](std::size_t at) { std::memcpy(row + at, &phases[at % 3], vectorBytes); };
-    store(0);
+    const auto store = [&](std::size_t at, std::size_t phase) {
+        std::memcpy(row + at, &phases[phase], vectorBytes);
+    };
+    store(0, 0);
     const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(row) % vectorBytes;
     std::size_t done = misalignment == 0 ? 0 : vectorBytes - misalignment;
+    std::size_t phase = done % 3;
     if (bytes - done >= patternBytes) {
-        const Vector first = phases[done % 3];
-        const Vector second = phases[(done + vectorBytes) % 3];
-        const Vector third = phases[(done + 2 * vectorBytes) % 3];
+        // Three vectors on, the phase is where it was.
+        const Vector first = phases[phase];
+        const Vector second = phases[nextPhase(phase)];
+        const Vector third = phases[nextPhase(nextPhase(phase))];
         for (; bytes - done >= patternBytes; done += patternBytes) {
             auto* aligned = reinterpret_cast<Vector*>(row + done);
             aligned[0] = first;
@@ -57,11 +67,12 @@ template <class Vector>
             aligned[2] = third;
         }
     }
-    for (; bytes - done >= vectorBytes; done += vectorBytes) {
-        store(done);
+    for (; bytes - done >= vectorBytes; done += vectorBytes, phase = nextPhase(phase)) {
+        store(done, phase);
     }
+    // The row ends on a whole pixel, so the last vector's phase is the same for every row.
     if (done < bytes) {
-        store(bytes - vectorBytes);
+        store(bytes - vectorBytes, (3 - phaseStep) % 3);
     }
 }
 
