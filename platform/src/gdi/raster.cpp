@@ -562,8 +562,12 @@ void Transfer(const PixelTarget& destination, const Extent& clip, const PixelTar
                           destination.format == PixelFormat::Mono8 &&
                           reading->format == PixelFormat::Mono8;
     if (colourCopy || monoCopy) {
+        // Source and destination do not overlap here, so the rows may go in any order: the
+        // order in which the source's addresses rise, which reads a bottom-up bitmap faster.
         const int count = ToInt(area.right - area.left);
-        for (std::int64_t y = area.top; y < area.bottom; ++y) {
+        const bool bottomRowFirst = reading->stride < 0;
+        for (std::int64_t row = 0; row < area.bottom - area.top; ++row) {
+            const std::int64_t y = bottomRowFirst ? area.bottom - 1 - row : area.top + row;
             CopyRow(destination.format, PixelAddress(destination, area.left, y), reading->format,
                     PixelAddress(*reading, area.left + readDx, y + readDy), count);
         }
