@@ -281,8 +281,8 @@ int APIENTRY _tWinMain(_In_ HINSTANCE hInstance, _In_opt_ HINSTANCE hPrevInstanc
     if (!RegisterClass(&wc)) {
         return 1;
     }
-    hwnd = CreateWindow(TEXT("ExamplePoem"), szTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 360,
-                        280, NULL, NULL, hInstance, NULL);
+    hwnd = CreateWindow(TEXT("ExamplePoem"), szTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 420,
+                        300, NULL, NULL, hInstance, NULL);
     if (!hwnd) {
         return 1;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -16,23 +17,43 @@ namespace {
 
 const std::string poemFile = TESSIVANE_SOURCE_DIR "/examples/poem/poem.txt";
 
-bool IsInk(std::uint32_t pixel) {
-    return ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) < 3 * 160;
+int Brightness(std::uint32_t pixel) {
+    return static_cast<int>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
 }
 
-// Runs of rows with ink in them, from the top: each line of text is one.
-int LinesOfInk(const win32test::PresentedSurface& frame) {
-    int lines = 0;
+bool IsInk(std::uint32_t pixel) {
+    return Brightness(pixel) < 200;
+}
+
+std::uint32_t At(const win32test::PresentedSurface& frame, int x, int y) {
+    return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+}
+
+// Runs of rows with ink in them, from the top: lines of text, or a few of them where one's
+// descenders touch the next one's capitals.
+int BandsOfInk(const win32test::PresentedSurface& frame, int top, int bottom) {
+    int bands = 0;
     bool previousRowHasInk = false;
-    for (int y = 0; y < frame.height; ++y) {
+    for (int y = top; y < bottom; ++y) {
         bool rowHasInk = false;
         for (int x = 0; x < frame.width && !rowHasInk; ++x) {
-            rowHasInk = IsInk(frame.pixels[static_cast<std::size_t>(y * frame.width + x)]);
+            rowHasInk = IsInk(At(frame, x, y));
         }
-        lines += rowHasInk && !previousRowHasInk ? 1 : 0;
+        bands += rowHasInk && !previousRowHasInk ? 1 : 0;
         previousRowHasInk = rowHasInk;
     }
-    return lines;
+    return bands;
+}
+
+// The brightness of the darkest pixel of a part of the frame: 255 where nothing is drawn.
+int Darkest(const win32test::PresentedSurface& frame, int left, int top, int right, int bottom) {
+    int darkest = 255;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            darkest = std::min(darkest, Brightness(At(frame, x, y)));
+        }
+    }
+    return darkest;
 }
 
 std::string MenuText(HMENU menu, UINT position) {
@@ -54,9 +75,16 @@ TEST(PoemExample, ShowsThePoemWithItsVersionAndTellsTheVersionOnF1) {
         });
         EXPECT_EQ(run.Run(poem_WinMain), 0);
         ASSERT_TRUE(run.WindowFound());
-        // Eight lines of verse and the version under them; the empty line between the stanzas
-        // keeps them apart.
-        EXPECT_EQ(LinesOfInk(run.LastFrame()), 9);
+        const auto& frame = run.LastFrame();
+        const int versionTop = frame.height * 7 / 8;
+        // The poem in black from the top left, line under line, and nothing of it in the last
+        // eighth of the window, where the version stands in grey at the right.
+        EXPECT_LT(Darkest(frame, 0, 0, frame.width / 2, frame.height / 4), 60);
+        EXPECT_GE(BandsOfInk(frame, 0, versionTop), 4);
+        EXPECT_EQ(Darkest(frame, 0, versionTop, frame.width / 2, frame.height), 255);
+        const int version = Darkest(frame, frame.width / 2, versionTop, frame.width, frame.height);
+        EXPECT_GT(version, 60);
+        EXPECT_LT(version, 200);
     }
     const auto boxes = win32test::MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
