@@ -47,7 +47,9 @@ GIF without a window on screen.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtessivane-win32-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(development_depends "pkg-config, libfontconfig-dev, libfreetype-dev")
-if(TESSIVANE_GTK_DRIVER)
+# The GTK driver, and with it gtk+-3.0 and x11 in the pkg-config file, is built wherever GTK is
+# found; TESSIVANE_GTK_DRIVER itself is only decided later, in platform/.
+if(GTK3_FOUND)
     string(APPEND development_depends ", libgtk-3-dev, libx11-dev")
 endif()
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS ${development_depends})
