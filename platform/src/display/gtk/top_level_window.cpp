@@ -16,7 +16,7 @@ namespace win32::display::gtk {
 TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
     : window(spec.window), hints(FrameHintsFor(spec.style)),
       frame(gtk_window_new(GTK_WINDOW_TOPLEVEL)), layout(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0)),
-      clientArea(gtk_drawing_area_new()), pixels(spec.clientSize.cx, spec.clientSize.cy) {
+      clientArea(gtk_drawing_area_new()), shownSurface(spec.clientSize) {
     GtkWindow* native = GTK_WINDOW(frame);
     gtk_window_set_title(native, Utf8FromAnsi(spec.title).c_str());
     gtk_window_set_resizable(native, hints.resizable);
@@ -25,7 +25,7 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
 
     // The client area keeps exactly the client size: never stretched by a wider menu bar or a
     // larger frame, so every pixel lands where the program drew it.
-    gtk_widget_set_size_request(clientArea, pixels.Width(), pixels.Height());
+    gtk_widget_set_size_request(clientArea, shownSurface.Width(), shownSurface.Height());
     gtk_widget_set_halign(clientArea, GTK_ALIGN_START);
     gtk_widget_set_valign(clientArea, GTK_ALIGN_START);
     gtk_box_pack_end(GTK_BOX(layout), clientArea, FALSE, FALSE, 0);
@@ -95,16 +95,16 @@ void TopLevelWindow::SetState(WindowState state) {
 }
 
 void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
-    if (clientSize.cx != pixels.Width() || clientSize.cy != pixels.Height()) {
-        pixels.Resize(clientSize.cx, clientSize.cy);
-        gtk_widget_set_size_request(clientArea, pixels.Width(), pixels.Height());
+    if (clientSize.cx != shownSurface.Width() || clientSize.cy != shownSurface.Height()) {
+        shownSurface.Resize(clientSize);
+        gtk_widget_set_size_request(clientArea, shownSurface.Width(), shownSurface.Height());
         if (hints.resizable) {
             int menuHeight = 0;
             if (menuBar != nullptr) {
                 gtk_widget_get_preferred_height(menuBar, nullptr, &menuHeight);
             }
-            gtk_window_resize(Native(), std::max(pixels.Width(), 1),
-                              std::max(pixels.Height() + menuHeight, 1));
+            gtk_window_resize(Native(), std::max(shownSurface.Width(), 1),
+                              std::max(shownSurface.Height() + menuHeight, 1));
         }
         gtk_widget_queue_draw(clientArea);
     }
@@ -137,10 +137,10 @@ void TopLevelWindow::SetMenu(const MenuDescription& menu) {
 }
 
 void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) {
-    const RECT copied = pixels.CopyFrom(client, area);
-    if (copied.right > copied.left && copied.bottom > copied.top) {
-        gtk_widget_queue_draw_area(clientArea, copied.left, copied.top, copied.right - copied.left,
-                                   copied.bottom - copied.top);
+    const RECT changed = shownSurface.Present(client, area);
+    if (changed.right > changed.left && changed.bottom > changed.top) {
+        gtk_widget_queue_draw_area(clientArea, changed.left, changed.top,
+                                   changed.right - changed.left, changed.bottom - changed.top);
     }
 }
 
@@ -248,11 +248,7 @@ gboolean TopLevelWindow::OnWindowStateEvent(GtkWidget*, GdkEventWindowState* eve
 }
 
 gboolean TopLevelWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
-    auto* shown = static_cast<TopLevelWindow*>(self);
-    cairo_set_source_surface(cr, shown->pixels.Surface(), 0, 0);
-    // On a scaled (HiDPI) display each pixel becomes a crisp block, never a blur.
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
+    static_cast<TopLevelWindow*>(self)->shownSurface.Paint(cr);
     return TRUE;
 }
 

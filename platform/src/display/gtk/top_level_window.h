@@ -3,8 +3,8 @@
 #define TESSIVANE_PLATFORM_GTK_TOP_LEVEL_WINDOW_H
 
 #include "display/display_driver.h"
-#include "display/gtk/client_pixels.h"
 #include "display/gtk/frame_hints.h"
+#include "display/gtk/shown_surface.h"
 
 #include <gtk/gtk.h>
 
@@ -28,8 +28,8 @@ public:
     void SetState(WindowState state);
     void SetTitle(const std::string& title);
     void SetMenu(const MenuDescription& menu);
-    // Copies the painted area and asks GTK to draw it at its next frame; never waits for the
-    // display.
+    // Asks GTK to draw the painted area at its next frame, straight from `client`, which the
+    // client area shows from now on; copies nothing and never waits for the display.
     void Present(const internal::Surface& client, const RECT& area);
     // The display is gone: forget the widgets without touching them.
     void Abandon();
@@ -60,7 +60,7 @@ private:
     GtkWidget* layout;
     GtkWidget* menuBar = nullptr;
     GtkWidget* clientArea;
-    ClientPixels pixels;
+    ShownSurface shownSurface;
     // Where the outer frame stands, as this window and the window manager last agreed.
     std::optional<POINT> position;
     // The state the program last asked for or was told of: the desktop's own changes differ.
