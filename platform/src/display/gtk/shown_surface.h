@@ -17,6 +17,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // Whether a surface was presented: before, the client area shows white.
+    bool HasSurface() const { return shown != nullptr; }
     // A new client size; the surface shown keeps its own size until it is presented again.
     void Resize(SIZE clientSize);
 

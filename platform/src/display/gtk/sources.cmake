@@ -11,6 +11,7 @@ if(TESSIVANE_GTK_DRIVER)
         ${CMAKE_CURRENT_LIST_DIR}/gtk_driver_factory.cpp
         ${CMAKE_CURRENT_LIST_DIR}/gtk_message_box.cpp
         ${CMAKE_CURRENT_LIST_DIR}/key_translation.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/map_deferral.cpp
         ${CMAKE_CURRENT_LIST_DIR}/menu_bar_builder.cpp
         ${CMAKE_CURRENT_LIST_DIR}/message_box_style.cpp
         ${CMAKE_CURRENT_LIST_DIR}/mnemonic_label.cpp

@@ -9,6 +9,8 @@
 #include "display/gtk/x11_frame_extents.h"
 #include "user/native_events.h"
 
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 
 namespace win32::display::gtk {
@@ -69,11 +71,32 @@ GdkWindow* TopLevelWindow::ClientWindow() const {
 }
 
 void TopLevelWindow::Show(bool visible) {
-    if (visible) {
-        gtk_widget_show_all(frame);
-    } else {
+    deferredMap.Cancel();
+    if (!visible) {
         gtk_widget_hide(frame);
+    } else if (shownSurface.HasSurface()) {
+        Map();
+    } else {
+        deferredMap.Defer();
     }
+}
+
+void TopLevelWindow::PumpStarts(bool waiting) {
+    if (deferredMap.PumpStarts(waiting)) {
+        Map();
+    }
+}
+
+void TopLevelWindow::PumpEnded() {
+    if (deferredMap.PumpEnded()) {
+        Map();
+    }
+}
+
+void TopLevelWindow::Map() {
+    gtk_widget_show_all(frame);
+    // The map request goes out now, not at the next pump.
+    gdk_display_flush(gtk_widget_get_display(frame));
 }
 
 void TopLevelWindow::SetState(WindowState state) {
@@ -138,10 +161,40 @@ void TopLevelWindow::SetMenu(const MenuDescription& menu) {
 
 void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) {
     const RECT changed = shownSurface.Present(client, area);
+    if (deferredMap.Deferred()) {
+        // Mapping draws the whole client area.
+        deferredMap.Presented();
+        return;
+    }
     if (changed.right > changed.left && changed.bottom > changed.top) {
         gtk_widget_queue_draw_area(clientArea, changed.left, changed.top,
                                    changed.right - changed.left, changed.bottom - changed.top);
+        if (firstDraws == FirstDraws::FirstDrawn) {
+            firstDraws = FirstDraws::Done;
+            DrawAtOnce(changed);
+        }
     }
+}
+
+void TopLevelWindow::DrawAtOnce(const RECT& area) {
+    GdkWindow* native = gtk_widget_get_window(frame);
+    int left = 0;
+    int top = 0;
+    // On X11 alone: elsewhere the compositor decides when a frame is shown.
+    if (native == nullptr || !GDK_IS_X11_WINDOW(native) || !gtk_widget_get_mapped(clientArea) ||
+        !gtk_widget_translate_coordinates(clientArea, frame, 0, 0, &left, &top)) {
+        return;
+    }
+    const cairo_rectangle_int_t drawn{left + area.left, top + area.top, area.right - area.left,
+                                      area.bottom - area.top};
+    cairo_region_t* region = cairo_region_create_rectangle(&drawn);
+    GdkDrawingContext* context = gdk_window_begin_draw_frame(native, region);
+    cairo_t* cr = gdk_drawing_context_get_cairo_context(context);
+    cairo_translate(cr, left, top);
+    shownSurface.Paint(cr);
+    gdk_window_end_draw_frame(native, context);
+    cairo_region_destroy(region);
+    gdk_display_flush(gdk_window_get_display(native));
 }
 
 void TopLevelWindow::PlaceOnAnnouncedFrame() {
@@ -248,7 +301,11 @@ gboolean TopLevelWindow::OnWindowStateEvent(GtkWidget*, GdkEventWindowState* eve
 }
 
 gboolean TopLevelWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
-    static_cast<TopLevelWindow*>(self)->shownSurface.Paint(cr);
+    auto* shown = static_cast<TopLevelWindow*>(self);
+    if (shown->firstDraws == FirstDraws::Awaited) {
+        shown->firstDraws = FirstDraws::FirstDrawn;
+    }
+    shown->shownSurface.Paint(cr);
     return TRUE;
 }
 
