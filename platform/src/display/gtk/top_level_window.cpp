@@ -166,24 +166,27 @@ void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) 
         deferredMap.Presented();
         return;
     }
-    if (changed.right > changed.left && changed.bottom > changed.top) {
-        gtk_widget_queue_draw_area(clientArea, changed.left, changed.top,
-                                   changed.right - changed.left, changed.bottom - changed.top);
-        if (firstDraws == FirstDraws::FirstDrawn) {
-            firstDraws = FirstDraws::Done;
-            DrawAtOnce(changed);
+    if (changed.right <= changed.left || changed.bottom <= changed.top) {
+        return;
+    }
+    if (firstDraws == FirstDraws::FirstDrawn) {
+        firstDraws = FirstDraws::Done;
+        if (DrawAtOnce(changed)) {
+            return;
         }
     }
+    gtk_widget_queue_draw_area(clientArea, changed.left, changed.top, changed.right - changed.left,
+                               changed.bottom - changed.top);
 }
 
-void TopLevelWindow::DrawAtOnce(const RECT& area) {
+bool TopLevelWindow::DrawAtOnce(const RECT& area) {
     GdkWindow* native = gtk_widget_get_window(frame);
     int left = 0;
     int top = 0;
     // On X11 alone: elsewhere the compositor decides when a frame is shown.
     if (native == nullptr || !GDK_IS_X11_WINDOW(native) || !gtk_widget_get_mapped(clientArea) ||
         !gtk_widget_translate_coordinates(clientArea, frame, 0, 0, &left, &top)) {
-        return;
+        return false;
     }
     const cairo_rectangle_int_t drawn{left + area.left, top + area.top, area.right - area.left,
                                       area.bottom - area.top};
@@ -195,6 +198,7 @@ void TopLevelWindow::DrawAtOnce(const RECT& area) {
     gdk_window_end_draw_frame(native, context);
     cairo_region_destroy(region);
     gdk_display_flush(gdk_window_get_display(native));
+    return true;
 }
 
 void TopLevelWindow::PlaceOnAnnouncedFrame() {

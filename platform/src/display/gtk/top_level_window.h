@@ -56,8 +56,8 @@ private:
 
     void ReportPosition();
     void Map();
-    // Draws the area straight onto the window, outside GTK's frames.
-    void DrawAtOnce(const RECT& area);
+    // Draws the area straight onto the window, outside GTK's frames; false where it cannot.
+    bool DrawAtOnce(const RECT& area);
     // The window was placed with the default frame metrics; once the window manager tells the
     // frame it really drew, moves the window once so that it keeps the centre it was given.
     void PlaceOnAnnouncedFrame();
