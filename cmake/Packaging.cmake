@@ -2,7 +2,8 @@
 #   tessivane               the two programs, the desktop entry, icons, man pages, metainfo
 #   libtessivane-win32-dev  the layer's static libraries, headers and pkg-config file
 # The programs' dependencies are worked out from the binaries (dpkg-shlibdeps); the -dev
-# package needs what its pkg-config file requires.
+# package needs its resource compiler's libraries, worked out the same way, and what its
+# pkg-config file requires.
 set(TESSIVANE_HOMEPAGE "https://tessivane.example.org" CACHE STRING
     "The project's address, named in the packages and the AppStream metainfo")
 set(TESSIVANE_APPSTREAM_ID "org.example.tessivane" CACHE STRING
@@ -45,9 +46,10 @@ GIF without a window on screen.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtessivane-win32-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
 set(development_depends "pkg-config, libfontconfig-dev, libfreetype-dev")
-if(TESSIVANE_GTK_DRIVER)
+# The GTK driver, and with it gtk+-3.0 and x11 in the pkg-config file, is built wherever GTK is
+# found; TESSIVANE_GTK_DRIVER itself is only decided later, in platform/.
+if(GTK3_FOUND)
     string(APPEND development_depends ", libgtk-3-dev, libx11-dev")
 endif()
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS ${development_depends})

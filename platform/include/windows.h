@@ -11,6 +11,7 @@
 #include "win32/kernel32.h"
 #include "win32/user32.h"
 #include "win32/gdi32.h"
+#include "winver.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #include "mmsystem.h"

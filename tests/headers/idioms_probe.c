@@ -1,7 +1,9 @@
 // A textbook-style window procedure and WinMain, compiled but not run: every message cracker
 // must hand its handler the documented parameter types (a wrong handle type is an error with
 // STRICT in both languages, and a wrong return type an error in C++), and the idioms that come
-// with <windows.h> and <tchar.h> must expand.
+// with <windows.h> and <tchar.h> must expand. <SDKDDKVer.h> comes first, as a Visual Studio
+// project's targetver.h includes it.
+#include <SDKDDKVer.h>
 #include <windows.h>
 #include <tchar.h>
 #include <windowsx.h>

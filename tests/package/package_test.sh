@@ -44,11 +44,17 @@ for file in bin/tessivane bin/tessivane-export share/applications/tessivane.desk
     share/man/man1/tessivane.1.gz share/man/man1/tessivane-export.1.gz \
     share/doc/tessivane/copyright include/tessivane-win32/windows.h \
     lib/libtessivane-win32.a lib/libtessivane-win32-entry.a lib/pkgconfig/tessivane-win32.pc \
-    share/doc/libtessivane-win32-dev/copyright; do
+    lib/cmake/TessivaneWin32/TessivaneWin32Config.cmake bin/tessivane-rc \
+    share/man/man1/tessivane-rc.1.gz share/doc/libtessivane-win32-dev/copyright; do
     [ -e "$root/usr/$file" ] || fail "no usr/$file in the packages"
 done
-dpkg-deb -c "$program_package" | grep -q '\.a$' && fail "the program package holds libraries"
-dpkg-deb -c "$dev_package" | grep -q 'usr/bin/' && fail "the -dev package holds programs"
+dpkg-deb -c "$program_package" >"$scratch/program-files" || fail "cannot list $program_package"
+dpkg-deb -c "$dev_package" >"$scratch/dev-files" || fail "cannot list $dev_package"
+grep -q '\.a$' "$scratch/program-files" && fail "the program package holds libraries"
+grep -q 'tessivane-rc' "$scratch/program-files" && fail "the program package holds the resource compiler"
+dev_programs=$(grep -o 'usr/bin/[^ ]*[^/]$' "$scratch/dev-files" | tr '\n' ' ')
+[ "$dev_programs" = "usr/bin/tessivane-rc " ] ||
+    fail "the -dev package's programs are not the resource compiler alone: $dev_programs"
 
 # The programs' dependencies come from their binaries; the -dev package's from its pkg-config file.
 program_depends=$(dpkg-deb -f "$program_package" Depends)

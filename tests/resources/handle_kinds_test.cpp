@@ -1,6 +1,7 @@
 // Each kind of handle (window, GDI object, menu, accelerator table) is refused by the calls of
-// every other kind, each with its own kind's error, while its own calls take it; and each kind
-// survives the trip through 32 bits that Win32 programs give handles.
+// every other kind, each with its own kind's error, while its own calls take it; and each kind,
+// shared icons and cursors too, survives the trip through 32 bits that Win32 programs give
+// handles.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,23 @@ TEST(HandleKindsTest, HandlesKeptInADwordOrALongNameTheSameObjects) {
     EXPECT_EQ(signExtended(window), window) << "a round trip through a LONG gives the same value";
     EXPECT_EQ(signExtended(dc), dc);
     EXPECT_EQ(signExtended(menu), menu);
+
+    // Shared icons and cursors have no table, but the same 32-bit promise.
+    const HICON programIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(108));
+    const HICON standardIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    const HCURSOR cursor = LoadCursorA(nullptr, IDC_IBEAM);
+    ASSERT_NE(programIcon, nullptr);
+    ASSERT_NE(standardIcon, nullptr);
+    ASSERT_NE(cursor, nullptr);
+    for (void* shared : {static_cast<void*>(programIcon), static_cast<void*>(standardIcon),
+                         static_cast<void*>(cursor)}) {
+        EXPECT_EQ(signExtended(shared), shared);
+        EXPECT_EQ(zeroExtended(shared), shared);
+        EXPECT_EQ(GetObjectType(shared), 0u) << "an icon or cursor is no GDI object";
+    }
+    const HCURSOR before = SetCursor(static_cast<HCURSOR>(signExtended(cursor)));
+    EXPECT_EQ(GetCursor(), cursor);
+    SetCursor(before);
 
     EXPECT_TRUE(DestroyMenu(static_cast<HMENU>(signExtended(menu))));
     EXPECT_TRUE(DeleteDC(static_cast<HDC>(zeroExtended(dc))));

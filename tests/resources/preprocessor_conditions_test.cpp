@@ -165,6 +165,12 @@ TEST(PreprocessorConditions, BranchesFollowDefinedMacrosAndElifChains) {
          "#include \"afxres.h\"\n#if IDC_STATIC == -1 && WS_CHILD != 0 && LANG_ENGLISH == 9\n" +
              Keep(1) + "#endif\n",
          {1}},
+        // Through a Visual Studio project's targetver.h, and for a version resource.
+        {"VersionHeadersGiveTheVersionConstants",
+         "#include <SDKDDKVer.h>\n#include \"verrsrc.h\"\n#include <winver.h>\n"
+         "#if VS_FF_DEBUG == 1 && VOS_NT_WINDOWS32 == 0x40004\n" +
+             Keep(1) + "#endif\n",
+         {1}},
         // The program's own header, with C that a script could not hold.
         {"CHeaderGivesOnlyItsDefinitions",
          "#include \"resource.h\"\n#if defined(MAX) && defined IDS_HELLO\n"

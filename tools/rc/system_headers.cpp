@@ -262,8 +262,11 @@ constexpr SystemSymbol kScriptSymbols[] = {
     {"SUBLANG_GERMAN", 0x01},
 };
 
-constexpr std::array<std::string_view, 6> kSystemHeaders{"windows.h", "winuser.h",  "winresrc.h",
-                                                         "winres.h",  "commctrl.h", "afxres.h"};
+// With the headers a script reaches through a Visual Studio project's own: targetver.h includes
+// <SDKDDKVer.h>, and a version resource's constants come from <winver.h> or "verrsrc.h".
+constexpr std::array<std::string_view, 9> kSystemHeaders{"windows.h", "winuser.h",  "winresrc.h",
+                                                         "winres.h",  "commctrl.h", "afxres.h",
+                                                         "winver.h",  "verrsrc.h",  "sdkddkver.h"};
 
 } // namespace
 

@@ -18,26 +18,7 @@
 #include <cstdint>
 #endif
 
-// Windows 10, unless the program targets an earlier version.
-#define _WIN32_WINNT_NT4 0x0400
-#define _WIN32_WINNT_WIN2K 0x0500
-#define _WIN32_WINNT_WINXP 0x0501
-#define _WIN32_WINNT_WS03 0x0502
-#define _WIN32_WINNT_VISTA 0x0600
-#define _WIN32_WINNT_WIN7 0x0601
-#define _WIN32_WINNT_WIN8 0x0602
-#define _WIN32_WINNT_WINBLUE 0x0603
-#define _WIN32_WINNT_WIN10 0x0A00
-#ifndef _WIN32_WINNT
-#ifdef WINVER
-#define _WIN32_WINNT WINVER
-#else
-#define _WIN32_WINNT _WIN32_WINNT_WIN10
-#endif
-#endif
-#ifndef WINVER
-#define WINVER _WIN32_WINNT
-#endif
+#include "../SDKDDKVer.h"
 
 // Handles are distinct types unless the program asks for the loose ones with NO_STRICT.
 #if !defined(STRICT) && !defined(NO_STRICT)

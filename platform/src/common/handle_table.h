@@ -37,6 +37,10 @@ enum class HandleKind : std::uint8_t {
     Menu = 3,
     Window = 4,
     KernelObject = 5,
+    // Icons and cursors are shared and never freed, so they have no table: their handles carry
+    // these tags and hold the icon's or cursor's own number in place of slot and generation.
+    SharedIcon = 6,
+    SharedCursor = 7,
 };
 
 // Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the

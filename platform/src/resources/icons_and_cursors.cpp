@@ -2,6 +2,7 @@
 // handle every time and nothing needs freeing, as with Win32's shared icons. A handle names a
 // standard icon or cursor by its IDI_/IDC_ number, or an icon group of the program by its place
 // in the resource table.
+#include "common/handle_table.h"
 #include "common/lack_of_memory.h"
 #include "resources/cursor_handles.h"
 #include "resources/module_resources.h"
@@ -15,10 +16,13 @@
 namespace win32::internal {
 namespace {
 
-constexpr std::uintptr_t kIconKind = 0x49;
-constexpr std::uintptr_t kCursorKind = 0x43;
-constexpr int kKindShift = 56;
-constexpr std::uintptr_t kModuleIcon = std::uintptr_t{1} << 32;
+constexpr auto kIconKind = static_cast<std::uintptr_t>(HandleKind::SharedIcon);
+constexpr auto kCursorKind = static_cast<std::uintptr_t>(HandleKind::SharedCursor);
+// Above the kind tag, as in every handle of the layer, so that a handle fits in 31 bits.
+constexpr int kValueShift = 4;
+constexpr std::uintptr_t kKindMask = (std::uintptr_t{1} << kValueShift) - 1;
+// A program's icon is numbered past every standard number, by its place in the resource table.
+constexpr std::uintptr_t kModuleIcon = 0x10000;
 
 constexpr std::array<WORD, 7> kStandardIcons{32512, 32513, 32514, 32515, 32516, 32517, 32518};
 constexpr std::array<WORD, 16> kStandardCursors{32512, 32513, 32514, 32515, 32516, 32640,
@@ -32,15 +36,15 @@ bool IsStandard(const std::array<WORD, N>& known, LPCSTR name) {
 }
 
 HICON Handle(std::uintptr_t kind, std::uintptr_t value) {
-    return reinterpret_cast<HICON>(kind << kKindShift | value);
+    return reinterpret_cast<HICON>(value << kValueShift | kind);
 }
 
 } // namespace
 
 WORD StandardCursorNumber(HCURSOR cursor) {
     const auto value = reinterpret_cast<std::uintptr_t>(cursor);
-    const auto number = static_cast<WORD>(value & 0xFFFF);
-    const bool standard = value >> kKindShift == kCursorKind &&
+    const auto number = static_cast<WORD>(value >> kValueShift & 0xFFFF);
+    const bool standard = (value & kKindMask) == kCursorKind &&
                           std::find(kStandardCursors.begin(), kStandardCursors.end(), number) !=
                               kStandardCursors.end() &&
                           Handle(kCursorKind, number) == cursor;
