@@ -71,7 +71,9 @@ public:
     // Rebuilds the native menu bar from the menu's items (none: no menu bar).
     virtual void SetMenu(HWND window, const MenuDescription& menu) = 0;
     // Shows the painted part `area` of the window's client surface. Must not call back into
-    // window procedures.
+    // window procedures. The surface lives, and changes only on this thread, until the native
+    // window closes, so a driver may draw from it later instead of copying it; a later Present
+    // may hand another surface (the picture with the children composed in) for the window.
     virtual void Present(HWND window, const internal::Surface& client, const RECT& area) = 0;
 
     // Turns pending native events into the window manager's native-event calls (native_events.h).

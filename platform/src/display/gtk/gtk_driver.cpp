@@ -103,6 +103,9 @@ void GtkDriver::Present(HWND window, const internal::Surface& client, const RECT
 }
 
 void GtkDriver::PumpEvents(int waitMilliseconds) {
+    for (auto& [handle, shown] : windows) {
+        shown->PumpStarts(waitMilliseconds != noWait);
+    }
     if (waitMilliseconds == waitForEvents) {
         g_main_context_iteration(nullptr, TRUE);
     } else if (waitMilliseconds != noWait) {
@@ -118,6 +121,9 @@ void GtkDriver::PumpEvents(int waitMilliseconds) {
     for (int dispatched = 0;
          dispatched < maxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE);
          ++dispatched) {
+    }
+    for (auto& [handle, shown] : windows) {
+        shown->PumpEnded();
     }
 }
 

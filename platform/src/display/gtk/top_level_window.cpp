@@ -9,6 +9,8 @@
 #include "display/gtk/x11_frame_extents.h"
 #include "user/native_events.h"
 
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 
 namespace win32::display::gtk {
@@ -16,7 +18,7 @@ namespace win32::display::gtk {
 TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
     : window(spec.window), hints(FrameHintsFor(spec.style)),
       frame(gtk_window_new(GTK_WINDOW_TOPLEVEL)), layout(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0)),
-      clientArea(gtk_drawing_area_new()), pixels(spec.clientSize.cx, spec.clientSize.cy) {
+      clientArea(gtk_drawing_area_new()), shownSurface(spec.clientSize) {
     GtkWindow* native = GTK_WINDOW(frame);
     gtk_window_set_title(native, Utf8FromAnsi(spec.title).c_str());
     gtk_window_set_resizable(native, hints.resizable);
@@ -25,7 +27,7 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
 
     // The client area keeps exactly the client size: never stretched by a wider menu bar or a
     // larger frame, so every pixel lands where the program drew it.
-    gtk_widget_set_size_request(clientArea, pixels.Width(), pixels.Height());
+    gtk_widget_set_size_request(clientArea, shownSurface.Width(), shownSurface.Height());
     gtk_widget_set_halign(clientArea, GTK_ALIGN_START);
     gtk_widget_set_valign(clientArea, GTK_ALIGN_START);
     gtk_box_pack_end(GTK_BOX(layout), clientArea, FALSE, FALSE, 0);
@@ -69,11 +71,32 @@ GdkWindow* TopLevelWindow::ClientWindow() const {
 }
 
 void TopLevelWindow::Show(bool visible) {
-    if (visible) {
-        gtk_widget_show_all(frame);
-    } else {
+    deferredMap.Cancel();
+    if (!visible) {
         gtk_widget_hide(frame);
+    } else if (shownSurface.HasSurface()) {
+        Map();
+    } else {
+        deferredMap.Defer();
     }
+}
+
+void TopLevelWindow::PumpStarts(bool waiting) {
+    if (deferredMap.PumpStarts(waiting)) {
+        Map();
+    }
+}
+
+void TopLevelWindow::PumpEnded() {
+    if (deferredMap.PumpEnded()) {
+        Map();
+    }
+}
+
+void TopLevelWindow::Map() {
+    gtk_widget_show_all(frame);
+    // The map request goes out now, not at the next pump.
+    gdk_display_flush(gtk_widget_get_display(frame));
 }
 
 void TopLevelWindow::SetState(WindowState state) {
@@ -95,16 +118,16 @@ void TopLevelWindow::SetState(WindowState state) {
 }
 
 void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
-    if (clientSize.cx != pixels.Width() || clientSize.cy != pixels.Height()) {
-        pixels.Resize(clientSize.cx, clientSize.cy);
-        gtk_widget_set_size_request(clientArea, pixels.Width(), pixels.Height());
+    if (clientSize.cx != shownSurface.Width() || clientSize.cy != shownSurface.Height()) {
+        shownSurface.Resize(clientSize);
+        gtk_widget_set_size_request(clientArea, shownSurface.Width(), shownSurface.Height());
         if (hints.resizable) {
             int menuHeight = 0;
             if (menuBar != nullptr) {
                 gtk_widget_get_preferred_height(menuBar, nullptr, &menuHeight);
             }
-            gtk_window_resize(Native(), std::max(pixels.Width(), 1),
-                              std::max(pixels.Height() + menuHeight, 1));
+            gtk_window_resize(Native(), std::max(shownSurface.Width(), 1),
+                              std::max(shownSurface.Height() + menuHeight, 1));
         }
         gtk_widget_queue_draw(clientArea);
     }
@@ -137,11 +160,45 @@ void TopLevelWindow::SetMenu(const MenuDescription& menu) {
 }
 
 void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) {
-    const RECT copied = pixels.CopyFrom(client, area);
-    if (copied.right > copied.left && copied.bottom > copied.top) {
-        gtk_widget_queue_draw_area(clientArea, copied.left, copied.top, copied.right - copied.left,
-                                   copied.bottom - copied.top);
+    const RECT changed = shownSurface.Present(client, area);
+    if (deferredMap.Deferred()) {
+        // Mapping draws the whole client area.
+        deferredMap.Presented();
+        return;
     }
+    if (changed.right <= changed.left || changed.bottom <= changed.top) {
+        return;
+    }
+    if (firstDraws == FirstDraws::FirstDrawn) {
+        firstDraws = FirstDraws::Done;
+        if (DrawAtOnce(changed)) {
+            return;
+        }
+    }
+    gtk_widget_queue_draw_area(clientArea, changed.left, changed.top, changed.right - changed.left,
+                               changed.bottom - changed.top);
+}
+
+bool TopLevelWindow::DrawAtOnce(const RECT& area) {
+    GdkWindow* native = gtk_widget_get_window(frame);
+    int left = 0;
+    int top = 0;
+    // On X11 alone: elsewhere the compositor decides when a frame is shown.
+    if (native == nullptr || !GDK_IS_X11_WINDOW(native) || !gtk_widget_get_mapped(clientArea) ||
+        !gtk_widget_translate_coordinates(clientArea, frame, 0, 0, &left, &top)) {
+        return false;
+    }
+    const cairo_rectangle_int_t drawn{left + area.left, top + area.top, area.right - area.left,
+                                      area.bottom - area.top};
+    cairo_region_t* region = cairo_region_create_rectangle(&drawn);
+    GdkDrawingContext* context = gdk_window_begin_draw_frame(native, region);
+    cairo_t* cr = gdk_drawing_context_get_cairo_context(context);
+    cairo_translate(cr, left, top);
+    shownSurface.Paint(cr);
+    gdk_window_end_draw_frame(native, context);
+    cairo_region_destroy(region);
+    gdk_display_flush(gdk_window_get_display(native));
+    return true;
 }
 
 void TopLevelWindow::PlaceOnAnnouncedFrame() {
@@ -249,10 +306,10 @@ gboolean TopLevelWindow::OnWindowStateEvent(GtkWidget*, GdkEventWindowState* eve
 
 gboolean TopLevelWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
     auto* shown = static_cast<TopLevelWindow*>(self);
-    cairo_set_source_surface(cr, shown->pixels.Surface(), 0, 0);
-    // On a scaled (HiDPI) display each pixel becomes a crisp block, never a blur.
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
+    if (shown->firstDraws == FirstDraws::Awaited) {
+        shown->firstDraws = FirstDraws::FirstDrawn;
+    }
+    shown->shownSurface.Paint(cr);
     return TRUE;
 }
 

@@ -3,8 +3,9 @@
 #define TESSIVANE_PLATFORM_GTK_TOP_LEVEL_WINDOW_H
 
 #include "display/display_driver.h"
-#include "display/gtk/client_pixels.h"
 #include "display/gtk/frame_hints.h"
+#include "display/gtk/map_deferral.h"
+#include "display/gtk/shown_surface.h"
 
 #include <gtk/gtk.h>
 
@@ -21,15 +22,19 @@ public:
 
     GtkWindow* Native() const { return GTK_WINDOW(frame); }
 
+    // A window shown before it ever presented is mapped later (map_deferral.h).
     void Show(bool visible);
+    // Around each pump of the display's events; `waiting`: the program has nothing else to do.
+    void PumpStarts(bool waiting);
+    void PumpEnded();
     // Places the outer frame at the rectangle's top-left and gives the client area exactly
     // `clientSize`; the rest of the rectangle is the window manager's frame and the menu bar.
     void Move(const RECT& windowRect, SIZE clientSize);
     void SetState(WindowState state);
     void SetTitle(const std::string& title);
     void SetMenu(const MenuDescription& menu);
-    // Copies the painted area and asks GTK to draw it at its next frame; never waits for the
-    // display.
+    // Asks GTK to draw the painted area at its next frame, straight from `client`, which the
+    // client area shows from now on; copies nothing and never waits for the display.
     void Present(const internal::Surface& client, const RECT& area);
     // The display is gone: forget the widgets without touching them.
     void Abandon();
@@ -50,6 +55,9 @@ private:
     static void OnRealize(GtkWidget* widget, gpointer self);
 
     void ReportPosition();
+    void Map();
+    // Draws the area straight onto the window, outside GTK's frames; false where it cannot.
+    bool DrawAtOnce(const RECT& area);
     // The window was placed with the default frame metrics; once the window manager tells the
     // frame it really drew, moves the window once so that it keeps the centre it was given.
     void PlaceOnAnnouncedFrame();
@@ -60,7 +68,7 @@ private:
     GtkWidget* layout;
     GtkWidget* menuBar = nullptr;
     GtkWidget* clientArea;
-    ClientPixels pixels;
+    ShownSurface shownSurface;
     // Where the outer frame stands, as this window and the window manager last agreed.
     std::optional<POINT> position;
     // The state the program last asked for or was told of: the desktop's own changes differ.
@@ -68,6 +76,12 @@ private:
     // The window rectangle the program last gave, frame included.
     RECT placed{};
     bool frameKnown = false;
+    MapDeferral deferredMap;
+    // GTK paces its frames a refresh period apart, counting from the first draw after mapping,
+    // which mostly shows what the program presented before its first frame was ready (the demo's
+    // blank canvas): the first present after that draw is drawn at once instead.
+    enum class FirstDraws { Awaited, FirstDrawn, Done };
+    FirstDraws firstDraws = FirstDraws::Awaited;
 };
 
 } // namespace win32::display::gtk
