@@ -253,8 +253,20 @@ TEST_F(DrawingTest, PatBltRefusesOperationsThatNeedASource) {
 }
 
 TEST_F(DrawingTest, SystemColours) {
-    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
-    EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
+    const struct {
+        int index;
+        COLORREF colour;
+    } schemeColours[] = {
+        {COLOR_WINDOW, RGB(255, 255, 255)},     {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+        {COLOR_HIGHLIGHT, RGB(0, 120, 215)},    {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+        {COLOR_GRAYTEXT, RGB(109, 109, 109)},   {COLOR_BTNTEXT, RGB(0, 0, 0)},
+        {COLOR_INFOBK, RGB(255, 255, 225)},     {COLOR_HOTLIGHT, RGB(0, 102, 204)},
+        {COLOR_MENUBAR, RGB(240, 240, 240)},    {COLOR_DESKTOP, RGB(0, 0, 0)},
+        {COLOR_BTNHILIGHT, RGB(255, 255, 255)},
+    };
+    for (const auto& expected : schemeColours) {
+        EXPECT_EQ(GetSysColor(expected.index), expected.colour) << "index " << expected.index;
+    }
     HBRUSH window = GetSysColorBrush(COLOR_WINDOW);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(GetSysColorBrush(COLOR_WINDOW), window);
