@@ -190,8 +190,12 @@ void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) 
         return;
     }
     if (firstDrawHold.Held()) {
-        // The held first draw paints the whole client area, from this surface.
         ReleaseFirstDraw();
+        // GTK paces its next frame from the one it ran while the draw was held: the first frame
+        // goes on screen now instead, and GTK's own first draw shows the same pixels.
+        if (DrawAtOnce(RECT{0, 0, shownSurface.Width(), shownSurface.Height()})) {
+            firstDraws = FirstDraws::Done;
+        }
         return;
     }
     if (changed.right <= changed.left || changed.bottom <= changed.top) {
