@@ -57,8 +57,8 @@ private:
 
     void ReportPosition();
     void Map();
-    // Holds GTK's drawing of the window just mapped (first_draw_hold.h), on X11 alone: elsewhere
-    // the compositor shows nothing before the first draw anyway.
+    // Holds GTK's drawing of the window just mapped (first_draw_hold.h), on X11 alone: on
+    // Wayland the window appears with GTK's first frame, which nothing can draw ahead of.
     void HoldFirstDraw();
     void ReleaseFirstDraw();
     // Draws the area straight onto the window, outside GTK's frames; false where it cannot.
