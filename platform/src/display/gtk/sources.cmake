@@ -6,6 +6,7 @@ if(TESSIVANE_GTK_DRIVER)
         ${CMAKE_CURRENT_LIST_DIR}/ansi_text.cpp
         ${CMAKE_CURRENT_LIST_DIR}/cursor_shapes.cpp
         ${CMAKE_CURRENT_LIST_DIR}/desktop_metrics.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/first_draw_hold.cpp
         ${CMAKE_CURRENT_LIST_DIR}/frame_hints.cpp
         ${CMAKE_CURRENT_LIST_DIR}/gtk_driver.cpp
         ${CMAKE_CURRENT_LIST_DIR}/gtk_driver_factory.cpp

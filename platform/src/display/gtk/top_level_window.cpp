@@ -51,6 +51,7 @@ TopLevelWindow::TopLevelWindow(const NativeWindowSpec& spec)
 
 TopLevelWindow::~TopLevelWindow() {
     if (frame != nullptr) {
+        ReleaseFirstDraw();
         g_signal_handlers_disconnect_by_data(frame, this);
         g_signal_handlers_disconnect_by_data(clientArea, this);
         g_signal_handlers_disconnect_by_data(clientArea, window);
@@ -72,6 +73,7 @@ GdkWindow* TopLevelWindow::ClientWindow() const {
 
 void TopLevelWindow::Show(bool visible) {
     deferredMap.Cancel();
+    ReleaseFirstDraw();
     if (!visible) {
         gtk_widget_hide(frame);
     } else if (shownSurface.HasSurface()) {
@@ -82,6 +84,9 @@ void TopLevelWindow::Show(bool visible) {
 }
 
 void TopLevelWindow::PumpStarts(bool waiting) {
+    if (firstDrawHold.PumpStarts(waiting)) {
+        ReleaseFirstDraw();
+    }
     if (deferredMap.PumpStarts(waiting)) {
         Map();
     }
@@ -90,6 +95,24 @@ void TopLevelWindow::PumpStarts(bool waiting) {
 void TopLevelWindow::PumpEnded() {
     if (deferredMap.PumpEnded()) {
         Map();
+        // Mapped after a present rather than after polls without one.
+        if (shownSurface.HasSurface()) {
+            HoldFirstDraw();
+        }
+    }
+}
+
+void TopLevelWindow::HoldFirstDraw() {
+    GdkWindow* native = gtk_widget_get_window(frame);
+    if (native != nullptr && GDK_IS_X11_WINDOW(native)) {
+        gdk_window_freeze_updates(native);
+        firstDrawHold.Hold();
+    }
+}
+
+void TopLevelWindow::ReleaseFirstDraw() {
+    if (firstDrawHold.Release()) {
+        gdk_window_thaw_updates(gtk_widget_get_window(frame));
     }
 }
 
@@ -164,6 +187,15 @@ void TopLevelWindow::Present(const internal::Surface& client, const RECT& area) 
     if (deferredMap.Deferred()) {
         // Mapping draws the whole client area.
         deferredMap.Presented();
+        return;
+    }
+    if (firstDrawHold.Held()) {
+        ReleaseFirstDraw();
+        // GTK paces its next frame from the one it ran while the draw was held: the first frame
+        // goes on screen now instead, and GTK's own first draw shows the same pixels.
+        if (DrawAtOnce(RECT{0, 0, shownSurface.Width(), shownSurface.Height()})) {
+            firstDraws = FirstDraws::Done;
+        }
         return;
     }
     if (changed.right <= changed.left || changed.bottom <= changed.top) {

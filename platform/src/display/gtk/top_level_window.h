@@ -3,6 +3,7 @@
 #define TESSIVANE_PLATFORM_GTK_TOP_LEVEL_WINDOW_H
 
 #include "display/display_driver.h"
+#include "display/gtk/first_draw_hold.h"
 #include "display/gtk/frame_hints.h"
 #include "display/gtk/map_deferral.h"
 #include "display/gtk/shown_surface.h"
@@ -56,6 +57,10 @@ private:
 
     void ReportPosition();
     void Map();
+    // Holds GTK's drawing of the window just mapped (first_draw_hold.h), on X11 alone: on
+    // Wayland the window appears with GTK's first frame, which nothing can draw ahead of.
+    void HoldFirstDraw();
+    void ReleaseFirstDraw();
     // Draws the area straight onto the window, outside GTK's frames; false where it cannot.
     bool DrawAtOnce(const RECT& area);
     // The window was placed with the default frame metrics; once the window manager tells the
@@ -77,6 +82,7 @@ private:
     RECT placed{};
     bool frameKnown = false;
     MapDeferral deferredMap;
+    FirstDrawHold firstDrawHold;
     // GTK paces its frames a refresh period apart, counting from the first draw after mapping,
     // which mostly shows what the program presented before its first frame was ready (the demo's
     // blank canvas): the first present after that draw is drawn at once instead.
