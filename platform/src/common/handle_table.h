@@ -43,12 +43,15 @@ enum class HandleKind : std::uint8_t {
     SharedCursor = 7,
 };
 
+// How many low bits of a handle hold its kind tag; what a handle names starts above them.
+inline constexpr int handleKindBits = 4;
+
 // Handle is the handle type given out (a Win32 handle type or std::uintptr_t); Holder the
 // owning pointer a slot keeps (std::unique_ptr or std::shared_ptr); kind the tag its handles
 // carry.
 template <class Handle, class Holder, HandleKind kind>
 class HandleTable {
-    static constexpr int indexShift = 4;
+    static constexpr int indexShift = handleKindBits;
     static constexpr int generationShift = 20;
     static constexpr std::uint32_t indexMask = (1u << (generationShift - indexShift)) - 1;
     static constexpr std::uint32_t kindBits = static_cast<std::uint32_t>(kind);

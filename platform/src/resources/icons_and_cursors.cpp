@@ -19,7 +19,7 @@ namespace {
 constexpr auto kIconKind = static_cast<std::uintptr_t>(HandleKind::SharedIcon);
 constexpr auto kCursorKind = static_cast<std::uintptr_t>(HandleKind::SharedCursor);
 // Above the kind tag, as in every handle of the layer, so that a handle fits in 31 bits.
-constexpr int kValueShift = 4;
+constexpr int kValueShift = handleKindBits;
 constexpr std::uintptr_t kKindMask = (std::uintptr_t{1} << kValueShift) - 1;
 // A program's icon is numbered past every standard number, by its place in the resource table.
 constexpr std::uintptr_t kModuleIcon = 0x10000;
