@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,35 @@ TEST_F(HeadlessDriverTest, DesktopMovesAreAppliedAtTheNextPump) {
     EXPECT_EQ(rect.left, 40);
     EXPECT_EQ(rect.top, 60);
     EXPECT_EQ(Logged(WM_MOVE).size(), 1u);
+}
+
+// The window manager reports a window more than once while it frames and places it: only the
+// last place is where the window stands, and the program hears of that one alone.
+TEST_F(HeadlessDriverTest, DesktopMovesInOneTurnApplyTheLastPlaceOfEachWindow) {
+    const HWND first = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
+    const HWND second = CreateRecordingWindow(WS_SYSMENU | WS_VISIBLE);
+    Pending();
+    ClearLog();
+    win32::internal::NativeMoved(first, 0, 0);
+    win32::internal::NativeMoved(second, 30, 30);
+    win32::internal::NativeMoved(first, 245, 276);
+    win32::internal::NativeMoved(first, 247, 279);
+    Pending();
+    for (const auto& [window, x, y] : {std::tuple{first, 247, 279}, std::tuple{second, 30, 30}}) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        EXPECT_EQ(rect.left, x);
+        EXPECT_EQ(rect.top, y);
+        POINT client{0, 0};
+        ClientToScreen(window, &client);
+        std::vector<LPARAM> heard;
+        for (const LoggedMessage& move : Logged(WM_MOVE)) {
+            if (move.window == window) {
+                heard.push_back(move.lParam);
+            }
+        }
+        EXPECT_EQ(heard, std::vector<LPARAM>{MAKELPARAM(client.x, client.y)});
+    }
 }
 
 TEST_F(HeadlessDriverTest, LosingTheDisplayEndsTheProcessWithOneLine) {

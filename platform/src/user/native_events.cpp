@@ -5,6 +5,7 @@
 #include "user/termination_signals.h"
 #include "user/window_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <errno.h>
@@ -63,8 +64,21 @@ void NativeMenuCommand(HWND window, WORD command) {
 }
 
 void NativeMoved(HWND window, int x, int y) {
-    if (LookUpWindow(window)) {
-        PendingMoves().push_back(NativeMove{window, x, y});
+    if (!LookUpWindow(window)) {
+        return;
+    }
+    // Only where the window stands now counts. Applied, an earlier place would tell the program
+    // of a place the window has left, and move the native window back there: the driver hears
+    // of it as of any other change of the window's rectangle.
+    auto& moves = PendingMoves();
+    const auto pending = std::find_if(moves.begin(), moves.end(), [window](const NativeMove& move) {
+        return move.window == window;
+    });
+    if (pending != moves.end()) {
+        pending->x = x;
+        pending->y = y;
+    } else {
+        moves.push_back(NativeMove{window, x, y});
     }
 }
 

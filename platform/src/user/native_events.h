@@ -43,7 +43,8 @@ void NativePointerButton(const PointerEvent& event, PointerButton button, bool d
 void NativePointerWheel(const PointerEvent& event, int delta, bool horizontal);
 // The pointer left the window's client area.
 void NativePointerLeft(HWND window);
-// The desktop moved the window (the window manager placed it, or the user dragged it).
+// The desktop moved the window (the window manager placed it, or the user dragged it). Applied
+// once the turn of the display is over, at the last place reported for the window in it.
 void NativeMoved(HWND window, int x, int y);
 // The display server went away: the process cannot go on.
 [[noreturn]] void NativeDisplayLost(const char* reason);

@@ -20,6 +20,7 @@ if(TESSIVANE_GTK_DRIVER)
         ${CMAKE_CURRENT_LIST_DIR}/shown_surface.cpp
         ${CMAKE_CURRENT_LIST_DIR}/textless_menus.cpp
         ${CMAKE_CURRENT_LIST_DIR}/top_level_window.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp
         ${CMAKE_CURRENT_LIST_DIR}/x11_connection_watch.cpp
         ${CMAKE_CURRENT_LIST_DIR}/x11_frame_extents.cpp)
     target_link_libraries(tessivane-win32 PRIVATE PkgConfig::GTK3 PkgConfig::X11)

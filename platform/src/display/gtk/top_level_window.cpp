@@ -12,6 +12,7 @@
 #include <gdk/gdkx.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace win32::display::gtk {
 
@@ -154,12 +155,9 @@ void TopLevelWindow::Move(const RECT& windowRect, SIZE clientSize) {
         }
         gtk_widget_queue_draw(clientArea);
     }
-    placed = windowRect;
-    const POINT requested{windowRect.left, windowRect.top};
-    if (!position || position->x != requested.x || position->y != requested.y) {
+    if (const std::optional<POINT> origin = placement.Requested(windowRect)) {
         // Only X11 lets a program place its windows; elsewhere this changes nothing.
-        gtk_window_move(Native(), requested.x, requested.y);
-        position = requested;
+        gtk_window_move(Native(), origin->x, origin->y);
     }
 }
 
@@ -235,24 +233,18 @@ bool TopLevelWindow::DrawAtOnce(const RECT& area) {
 
 void TopLevelWindow::PlaceOnAnnouncedFrame() {
     GdkWindow* native = gtk_widget_get_window(frame);
-    if (frameKnown || native == nullptr) {
+    if (placement.FrameKnown() || native == nullptr) {
         return;
     }
     const std::optional<FrameExtents> extents = AnnouncedFrameExtents(native);
     if (!extents) {
         return;
     }
-    frameKnown = true;
-    const int width = gdk_window_get_width(native) + extents->left + extents->right;
-    const int height = gdk_window_get_height(native) + extents->top + extents->bottom;
-    const int placedWidth = placed.right - placed.left;
-    const int placedHeight = placed.bottom - placed.top;
-    if (width == placedWidth && height == placedHeight) {
-        return;
+    const SIZE outer{gdk_window_get_width(native) + extents->left + extents->right,
+                     gdk_window_get_height(native) + extents->top + extents->bottom};
+    if (const std::optional<POINT> origin = placement.FrameAnnounced(outer)) {
+        gtk_window_move(Native(), origin->x, origin->y);
     }
-    // The move comes back as a configure event, which tells the program where the window went.
-    gtk_window_move(Native(), placed.left + (placedWidth - width) / 2,
-                    placed.top + (placedHeight - height) / 2);
 }
 
 void TopLevelWindow::ReportPosition() {
@@ -263,8 +255,7 @@ void TopLevelWindow::ReportPosition() {
     PlaceOnAnnouncedFrame();
     GdkRectangle outer{};
     gdk_window_get_frame_extents(native, &outer);
-    if (!position || position->x != outer.x || position->y != outer.y) {
-        position = POINT{outer.x, outer.y};
+    if (placement.Reported(POINT{outer.x, outer.y})) {
         internal::NativeMoved(window, outer.x, outer.y);
     }
 }

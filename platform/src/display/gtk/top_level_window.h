@@ -7,10 +7,10 @@
 #include "display/gtk/frame_hints.h"
 #include "display/gtk/map_deferral.h"
 #include "display/gtk/shown_surface.h"
+#include "display/gtk/window_placement.h"
 
 #include <gtk/gtk.h>
 
-#include <optional>
 
 namespace win32::display::gtk {
 
@@ -74,13 +74,9 @@ private:
     GtkWidget* menuBar = nullptr;
     GtkWidget* clientArea;
     ShownSurface shownSurface;
-    // Where the outer frame stands, as this window and the window manager last agreed.
-    std::optional<POINT> position;
+    WindowPlacement placement;
     // The state the program last asked for or was told of: the desktop's own changes differ.
     WindowState shownState = WindowState::Normal;
-    // The window rectangle the program last gave, frame included.
-    RECT placed{};
-    bool frameKnown = false;
     MapDeferral deferredMap;
     FirstDrawHold firstDrawHold;
     // GTK paces its frames a refresh period apart, counting from the first draw after mapping,
