@@ -67,9 +67,9 @@ void NativeMoved(HWND window, int x, int y) {
     if (!LookUpWindow(window)) {
         return;
     }
-    // Only where the window stands now counts. Applied, an earlier place would tell the program
-    // of a place the window has left, and move the native window back there: the driver hears
-    // of it as of any other change of the window's rectangle.
+    // Only where the window stands now counts. Applied after it, an earlier place would tell
+    // the program of a place the window has left and, passed on to the driver as every change
+    // of a window's rectangle is, move the native window back there.
     auto& moves = PendingMoves();
     const auto pending = std::find_if(moves.begin(), moves.end(), [window](const NativeMove& move) {
         return move.window == window;

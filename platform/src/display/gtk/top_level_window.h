@@ -11,7 +11,6 @@
 
 #include <gtk/gtk.h>
 
-
 namespace win32::display::gtk {
 
 class TopLevelWindow {

@@ -16,8 +16,9 @@ bool SameSize(const RECT& a, const RECT& b) {
 std::optional<POINT> WindowPlacement::Requested(const RECT& windowRect) {
     const POINT origin{windowRect.left, windowRect.top};
     if (position && SamePoint(*position, origin)) {
-        // The layer changes a window's rectangle only where it differs from its own, so the
-        // same place with the same size is where the desktop moved the window.
+        // The layer passes a rectangle on only when it changed, so the place the window stands
+        // at with the size it has is a report of the desktop's applied; a new size there is the
+        // program's own.
         if (!SameSize(windowRect, placed)) {
             placed = windowRect;
         }
