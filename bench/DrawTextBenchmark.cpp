@@ -1,5 +1,7 @@
 // DrawTextA of one label into the canvas after a first frame: every glyph it needs is then in
-// the font's cache, and none may be rendered again.
+// the font's cache, and none may be rendered again. As the demo draws it, in opaque mode, the
+// glyphs lie on the background the call has just filled and are written from the colours' mixes;
+// in transparent mode each glyph is blended over what is there.
 #include "BenchDemo.h"
 
 #include <win32_test.h>
@@ -8,7 +10,7 @@
 
 namespace {
 
-void BM_DrawTextLabel(benchmark::State& state) {
+void DrawTextLabel(benchmark::State& state, int backgroundMode) {
     BenchDemo demo;
     if (!demo.Ready()) {
         state.SkipWithError("cannot set the demo up");
@@ -23,6 +25,7 @@ void BM_DrawTextLabel(benchmark::State& state) {
     HGDIOBJ keptBitmap = SelectObject(memoryDC.GetHandle(), demo.canvas.GetHandle());
     HGDIOBJ keptFont = SelectObject(memoryDC.GetHandle(), demo.labelFont.GetHandle());
     RECT labelBox{0, 10, 63, 97};
+    SetBkMode(memoryDC.GetHandle(), backgroundMode);
     const int renderedBefore = win32test::GlyphRenderCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(DrawTextA(memoryDC.GetHandle(), "Hammersley", -1, &labelBox,
@@ -32,11 +35,13 @@ void BM_DrawTextLabel(benchmark::State& state) {
         state.SkipWithError("glyphs were rendered again instead of coming from the cache");
     }
 
+    SetBkMode(memoryDC.GetHandle(), OPAQUE);
     SelectObject(memoryDC.GetHandle(), keptFont);
     SelectObject(memoryDC.GetHandle(), keptBitmap);
     memoryDC.Delete();
     demo.ReleaseDC(windowDC);
 }
-BENCHMARK(BM_DrawTextLabel)->Name("DrawTextA/label");
+BENCHMARK_CAPTURE(DrawTextLabel, opaque, OPAQUE)->Name("DrawTextA/label");
+BENCHMARK_CAPTURE(DrawTextLabel, transparent, TRANSPARENT)->Name("DrawTextA/label-transparent");
 
 } // namespace

@@ -23,6 +23,7 @@ constexpr Ratio ratios[] = {
     {"MovingPass/stretch:50", "Floor/stretch:50", 3.5},
     {"MovingPass/stretch:100", "Floor/stretch:100", 2.5},
     {"DrawTextA/label", "Floor/stretch:0", 0.05},
+    {"DrawTextA/label-transparent", "Floor/stretch:0", 0.0},
     {"Blit", "Floor/stretch:0", 2.2},
     {"FillRect/canvas", "Floor/stretch:0", 0.0},
     {"FillRect/canvas-offset", "Floor/stretch:0", 0.0},

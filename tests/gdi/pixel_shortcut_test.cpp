@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <thread>
 
@@ -151,6 +152,67 @@ TEST_F(PixelShortcutTest, IntoA24BitBitmapItWritesWhatSetPixelWrites) {
         SelectObject(target->dc, target->previous);
         DeleteDC(target->dc);
         DeleteObject(target->bitmap);
+    }
+}
+
+// With an origin far out, a coordinate plus the offset to the pixels can pass the range of 32
+// bits; the pixel must land where the full path puts it (or nowhere), never where a wrapped sum
+// would. Each origin is tried with coordinates near both ends of the range.
+TEST_F(PixelShortcutTest, OriginsFarOutNeverWrapACoordinateIntoThePixels) {
+    constexpr int width = 8;
+    constexpr int height = 2;
+    constexpr int rowBytes = 24;
+    constexpr int farOut = 1 << 30;
+    const POINT origins[] = {{0, 0},           {INT_MAX - 2, 0}, {INT_MIN + 3, 0}, {farOut, 0},
+                             {-farOut - 1, 0}, {0, INT_MAX - 1}, {0, INT_MIN + 1}};
+    for (const POINT& origin : origins) {
+        SCOPED_TRACE(testing::Message() << "window origin " << origin.x << ", " << origin.y);
+        struct Target {
+            HBITMAP bitmap = nullptr;
+            std::uint8_t* bits = nullptr;
+            HDC dc = nullptr;
+            HGDIOBJ previous = nullptr;
+        };
+        const auto make = [&] {
+            Target target;
+            const BITMAPINFO info = gdi_test::DibInfo(width, -height, 24);
+            void* pixels = nullptr;
+            target.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+            target.bits = static_cast<std::uint8_t*>(pixels);
+            std::fill_n(target.bits, rowBytes * height, std::uint8_t{0xA5});
+            target.dc = CreateCompatibleDC(nullptr);
+            target.previous = SelectObject(target.dc, target.bitmap);
+            SetWindowOrgEx(target.dc, origin.x, origin.y, nullptr);
+            return target;
+        };
+        Target shortPath = make();
+        Target fullPath = make();
+        ASSERT_NE(shortPath.bits, nullptr);
+        ASSERT_NE(fullPath.bits, nullptr);
+        const auto at = [&](std::int64_t x, std::int64_t y) {
+            return POINT{static_cast<LONG>(std::clamp<std::int64_t>(x, INT_MIN, INT_MAX)),
+                         static_cast<LONG>(std::clamp<std::int64_t>(y, INT_MIN, INT_MAX))};
+        };
+        const std::int64_t x0 = origin.x;
+        const std::int64_t y0 = origin.y;
+        const POINT points[] = {at(x0 + 1, y0),    at(x0 + 7, y0 + 1),  at(INT_MIN, y0),
+                                at(INT_MAX, y0),   at(INT_MIN + 5, y0), at(INT_MAX - 5, y0),
+                                at(x0, INT_MIN),   at(x0, INT_MAX),     at(x0 + 2, INT_MIN + 1),
+                                at(x0 + 3, y0 + 1)};
+        COLORREF colour = RGB(1, 2, 3);
+        for (const POINT& point : points) {
+            EXPECT_TRUE(SetPixelV(shortPath.dc, point.x, point.y, colour));
+            SetPixel(fullPath.dc, point.x, point.y, colour);
+            colour += RGB(16, 32, 48);
+        }
+        for (int i = 0; i < rowBytes * height; ++i) {
+            ASSERT_EQ(shortPath.bits[i], fullPath.bits[i]) << "byte " << i;
+        }
+        for (Target* target : {&shortPath, &fullPath}) {
+            SelectObject(target->dc, target->previous);
+            DeleteDC(target->dc);
+            DeleteObject(target->bitmap);
+        }
     }
 }
 

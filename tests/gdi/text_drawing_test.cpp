@@ -420,4 +420,124 @@ TEST_F(TextDrawingTest, ACentredLabelLiesCentredInItsBox) {
     DeleteObject(label);
 }
 
+// A small DIB section of 24 or 32 bits a pixel, top-down, selected into its own memory context.
+struct Surface {
+    explicit Surface(int bitCount) {
+        const BITMAPINFO info = gdi_test::DibInfo(width, -height, static_cast<WORD>(bitCount));
+        void* pixels = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        bytes = static_cast<std::uint8_t*>(pixels);
+        size = static_cast<std::size_t>((width * bitCount / 8 + 3) / 4 * 4) * height;
+        dc = CreateCompatibleDC(nullptr);
+        previous = SelectObject(dc, bitmap);
+    }
+    ~Surface() {
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    std::vector<std::uint8_t> Bytes() const { return {bytes, bytes + size}; }
+
+    static constexpr int width = 120;
+    static constexpr int height = 30;
+    HBITMAP bitmap = nullptr;
+    std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+// Text in opaque mode lies on the background it has just filled, so its glyphs may be written
+// without reading the pixels under them. Whatever the shortcut, the bytes must be those of the
+// same text blended in transparent mode over a cell that already holds the background: for
+// 24-bit and 32-bit pixels, for a slanted font whose glyphs reach into each other, through a
+// clip that cuts glyphs, across a tab, and for more pairs of colours than are kept at once.
+// (No glyph reaches past the ends of its cell, where the reference's first pass would blend the
+// background over the white.)
+TEST_F(TextDrawingTest, OpaqueTextGivesTheBytesOfTextBlendedOverItsFilledCell) {
+    enum class Call { DrawLine, DrawTabbed, TextOut };
+    struct TextCase {
+        const char* name;
+        Call call;
+        BYTE italic;
+        bool clipped;
+    };
+    const TextCase cases[] = {
+        {"DrawTextA", Call::DrawLine, FALSE, false},
+        {"DrawTextA, slanted", Call::DrawLine, TRUE, false},
+        {"DrawTextA, clipped through glyphs", Call::DrawLine, FALSE, true},
+        {"DrawTextA across a tab", Call::DrawTabbed, FALSE, false},
+        {"TextOutA, slanted", Call::TextOut, TRUE, false},
+        {"TextOutA, clipped through glyphs", Call::TextOut, TRUE, true},
+    };
+    // Text on background; more pairs than the four kept.
+    const COLORREF colours[][2] = {
+        {RGB(0, 0, 0), RGB(255, 255, 255)},   {RGB(200, 30, 90), RGB(10, 240, 130)},
+        {RGB(255, 255, 255), RGB(0, 0, 128)}, {RGB(17, 34, 51), RGB(250, 200, 150)},
+        {RGB(0, 128, 0), RGB(255, 255, 0)},   {RGB(90, 90, 90), RGB(160, 160, 160)},
+    };
+    const auto draw = [](HDC dc, Call call) {
+        RECT box{3, 4, 117, 26};
+        switch (call) {
+        case Call::DrawLine:
+            DrawTextA(dc, "Hammersley wavy", -1, &box, DT_SINGLELINE | DT_VCENTER);
+            break;
+        case Call::DrawTabbed:
+            DrawTextA(dc, "AV\tWym", -1, &box, DT_EXPANDTABS);
+            break;
+        case Call::TextOut:
+            TextOutA(dc, 2, 5, "Stratified fjord", 16);
+            break;
+        }
+    };
+    for (const int bitCount : {24, 32}) {
+        for (const TextCase& textCase : cases) {
+            for (const auto& pair : colours) {
+                SCOPED_TRACE(testing::Message()
+                             << bitCount << "-bit, " << textCase.name << ", text " << std::hex
+                             << pair[0] << " on " << pair[1]);
+                const HFONT slanted = CreateFontA(-15, 0, 0, 0, FW_NORMAL, textCase.italic, 0, 0,
+                                                  ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+                Surface shortcut(bitCount);
+                Surface blended(bitCount);
+                for (Surface* surface : {&shortcut, &blended}) {
+                    SelectObject(surface->dc, slanted);
+                    PatBlt(surface->dc, 0, 0, Surface::width, Surface::height, WHITENESS);
+                    if (textCase.clipped) {
+                        const HRGN region = CreateRectRgn(20, 0, 47, 16);
+                        SelectClipRgn(surface->dc, region);
+                        DeleteObject(region);
+                    }
+                    SetBkColor(surface->dc, pair[1]);
+                }
+                SetTextColor(shortcut.dc, pair[0]);
+                draw(shortcut.dc, textCase.call);
+                // The reference: the cell filled first (text in the background's own colour
+                // leaves nothing else), then the text blended over it.
+                SetTextColor(blended.dc, pair[1]);
+                draw(blended.dc, textCase.call);
+                SetBkMode(blended.dc, TRANSPARENT);
+                SetTextColor(blended.dc, pair[0]);
+                draw(blended.dc, textCase.call);
+                const std::vector<std::uint8_t> expected = blended.Bytes();
+                const std::vector<std::uint8_t> actual = shortcut.Bytes();
+                ASSERT_EQ(actual.size(), expected.size());
+                std::size_t differing = 0;
+                for (std::size_t i = 0; i < actual.size(); ++i) {
+                    differing += actual[i] != expected[i] ? 1 : 0;
+                }
+                EXPECT_EQ(differing, 0u);
+                Surface untouched(bitCount);
+                PatBlt(untouched.dc, 0, 0, Surface::width, Surface::height, WHITENESS);
+                EXPECT_NE(expected, untouched.Bytes()) << "the text was drawn";
+                for (Surface* surface : {&shortcut, &blended}) {
+                    SelectObject(surface->dc, GetStockObject(SYSTEM_FONT));
+                }
+                DeleteObject(slanted);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -213,6 +213,11 @@ void DrawLaidLine(const DeviceContext& context, FontFace& face, const Layout& la
         placement.top = top;
         placement.clip = clip;
         placement.fillBackground = false;
+        // Glyphs of a piece after a tab may meet those of the piece before, which are not
+        // background.
+        if (context.backgroundMode == OPAQUE && start == 0) {
+            placement.filledByCaller = Extent{left, top, left + width, top + face.Height()};
+        }
         placement.spacing.extra = layout.extra;
         const auto pieceStart = static_cast<std::ptrdiff_t>(start);
         if (line.underlined >= pieceStart && line.underlined < static_cast<std::ptrdiff_t>(i)) {

@@ -22,33 +22,54 @@ struct LastPixelContext {
     HDC bgr24Handle = nullptr;
     HDC otherFormatHandle = nullptr;
     std::uint64_t changes = ~std::uint64_t{0};
-    std::int64_t toPixelX = 0;
-    std::int64_t toPixelY = 0;
-    // The pixels' size as unsigned numbers, so that one comparison refuses negative coordinates.
-    std::uint64_t width = 0;
-    std::uint64_t height = 0;
+    // The offsets and sizes in 32 bits: a context is remembered only while all of them stay
+    // within 2^30, so a coordinate plus its offset, wrapped to 32 bits, lands inside the pixels
+    // only when the true sum does, and one unsigned comparison refuses negative sums.
+    std::int32_t toPixelX = 0;
+    std::int32_t toPixelY = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
     raster::PixelTarget pixels;
 };
 thread_local LastPixelContext lastPixelContext;
 
+constexpr std::int64_t rememberedLimit = std::int64_t{1} << 30;
+
+bool WithinRememberedLimit(std::int64_t value) {
+    return value >= -rememberedLimit && value <= rememberedLimit;
+}
+
 void RememberPixelContext(HDC dc, const DeviceContext& context, std::uint64_t changes) {
     const raster::PixelTarget& pixels = context.bitmapPixels;
+    const std::int64_t toPixelX = context.PixelX(0);
+    const std::int64_t toPixelY = context.PixelY(0);
+    if (!WithinRememberedLimit(toPixelX) || !WithinRememberedLimit(toPixelY) ||
+        pixels.width > rememberedLimit || pixels.height > rememberedLimit) {
+        return;
+    }
     const bool bgr24 = pixels.format == raster::PixelFormat::Bgr24;
     LastPixelContext& last = lastPixelContext;
     last.bgr24Handle = bgr24 ? dc : nullptr;
     last.otherFormatHandle = bgr24 ? nullptr : dc;
     last.changes = changes;
-    last.toPixelX = context.PixelX(0);
-    last.toPixelY = context.PixelY(0);
-    last.width = static_cast<std::uint64_t>(pixels.width);
-    last.height = static_cast<std::uint64_t>(pixels.height);
+    last.toPixelX = static_cast<std::int32_t>(toPixelX);
+    last.toPixelY = static_cast<std::int32_t>(toPixelY);
+    last.width = static_cast<std::uint32_t>(pixels.width);
+    last.height = static_cast<std::uint32_t>(pixels.height);
     last.pixels = pixels;
 }
 
-// SetPixelV for a context other than the last one, or one that clips: the handle looked up, the
-// context remembered when it is an unclipped memory context with pixels.
-[[gnu::noinline]] BOOL SetPixelVLookingUp(HDC dc, int x, int y, COLORREF colour) try {
+// SetPixelV for a context other than the last 24-bit one, or one that clips: the last context
+// when its pixels are of another format, else the handle looked up, the context remembered when
+// it is an unclipped memory context with pixels.
+[[gnu::noinline]] BOOL SetPixelVElsewhere(HDC dc, int x, int y, COLORREF colour) try {
     const std::uint64_t changes = drawingStateChanges.load(std::memory_order_relaxed);
+    const LastPixelContext& last = lastPixelContext;
+    if (dc == last.otherFormatHandle && changes == last.changes) {
+        raster::PutPixel(last.pixels, std::int64_t{x} + last.toPixelX,
+                         std::int64_t{y} + last.toPixelY, RgbFromColorRef(colour));
+        return TRUE;
+    }
     DeviceContext* context = Resolve<DeviceContext>(dc);
     if (context == nullptr) {
         return FALSE;
@@ -166,28 +187,27 @@ WIN32_FAIL_ON_LACK_OF_MEMORY(FALSE)
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     // Thousands of calls a frame go to one memory context: while no drawing state has changed
     // since (no GDI object deleted, released or selected, no origin or clip changed), the last
-    // one this thread drew into is known by its handle, and where its pixels are.
+    // one this thread drew into is known by its handle, and where its pixels are. The checks are
+    // laid out so that this path runs straight through to its stores.
     const LastPixelContext& last = lastPixelContext;
-    const bool unchanged = drawingStateChanges.load(std::memory_order_relaxed) == last.changes;
-    if (dc == last.bgr24Handle && unchanged) [[likely]] {
-        const std::int64_t pixelX = x + last.toPixelX;
-        const std::int64_t pixelY = y + last.toPixelY;
-        // Negative coordinates wrap to values past the width and height.
-        if (static_cast<std::uint64_t>(pixelX) < last.width &&
-            static_cast<std::uint64_t>(pixelY) < last.height) [[likely]] {
-            std::uint8_t* pixel = last.pixels.topRow + pixelY * last.pixels.stride + pixelX * 3;
-            pixel[0] = static_cast<std::uint8_t>(colour >> 16);
-            pixel[1] = static_cast<std::uint8_t>(colour >> 8);
-            pixel[2] = static_cast<std::uint8_t>(colour);
-        }
-        return TRUE;
+    const std::uint64_t changes = drawingStateChanges.load(std::memory_order_relaxed);
+    if (__builtin_expect(dc != last.bgr24Handle, 0) ||
+        __builtin_expect(changes != last.changes, 0)) {
+        return SetPixelVElsewhere(dc, x, y, colour);
     }
-    if (dc == last.otherFormatHandle && unchanged) {
-        raster::PutPixel(last.pixels, x + last.toPixelX, y + last.toPixelY,
-                         RgbFromColorRef(colour));
-        return TRUE;
+    const std::uint32_t pixelX =
+        static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(last.toPixelX);
+    const std::uint32_t pixelY =
+        static_cast<std::uint32_t>(y) + static_cast<std::uint32_t>(last.toPixelY);
+    if (__builtin_expect(pixelX < last.width, 1) && __builtin_expect(pixelY < last.height, 1)) {
+        std::uint8_t* pixel = last.pixels.topRow +
+                              static_cast<std::ptrdiff_t>(pixelY) * last.pixels.stride +
+                              static_cast<std::ptrdiff_t>(pixelX) * 3;
+        pixel[0] = static_cast<std::uint8_t>(colour >> 16);
+        pixel[1] = static_cast<std::uint8_t>(colour >> 8);
+        pixel[2] = static_cast<std::uint8_t>(colour);
     }
-    return SetPixelVLookingUp(dc, x, y, colour);
+    return TRUE;
 }
 
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour) try {

@@ -487,6 +487,70 @@ void BlendCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x
     }
 }
 
+const CoverageMixes& MixesOver(Rgb colour, Rgb background) {
+    // Text is mostly drawn in one or two pairs of colours; four cover a program that alternates.
+    constexpr std::size_t kept = 4;
+    thread_local CoverageMixes mixes[kept];
+    thread_local bool filled[kept] = {};
+    thread_local std::size_t next = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (filled[i] && mixes[i].colour == colour && mixes[i].background == background) {
+            return mixes[i];
+        }
+    }
+    CoverageMixes& made = mixes[next];
+    filled[next] = true;
+    next = (next + 1) % kept;
+    made.colour = colour;
+    made.background = background;
+    const std::uint64_t over = SpreadChannels(colour);
+    const std::uint64_t below = SpreadChannels(background);
+    for (unsigned alpha = 0; alpha < 256; ++alpha) {
+        const std::uint64_t lanes = MixLanes(over, below, alpha);
+        made.mixed[alpha] =
+            static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
+    }
+    return made;
+}
+
+void PaintCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x, std::int64_t y,
+                   const Coverage& coverage, const CoverageMixes& mixes) {
+    const Extent visible =
+        Visible(target, clip, Extent{x, y, x + coverage.width, y + coverage.height});
+    if (visible.IsEmpty()) {
+        return;
+    }
+    // Every pixel is written, uncovered ones with the background they already hold, so that the
+    // loop has no branch on the coverage. As a row is written left to right, a 24-bit pixel can
+    // be stored as four bytes, the fourth overwritten by the next pixel, but for the last one.
+    const auto paintRows = [&](auto format) {
+        constexpr PixelFormat pixelFormat = decltype(format)::value;
+        constexpr int bytesPerPixel = BytesPerPixel(pixelFormat);
+        const std::int64_t count = visible.right - visible.left;
+        for (std::int64_t row = visible.top; row < visible.bottom; ++row) {
+            const std::uint8_t* values = coverage.values +
+                                         static_cast<std::ptrdiff_t>(row - y) * coverage.pitch +
+                                         (visible.left - x);
+            std::uint8_t* pixel = PixelAddress(target, visible.left, row);
+            for (std::int64_t column = 0; column + 1 < count; ++column, pixel += bytesPerPixel) {
+                std::memcpy(pixel, &mixes.mixed[values[column]], sizeof(Rgb));
+            }
+            WritePixel(pixelFormat, pixel, mixes.mixed[values[count - 1]]);
+        }
+    };
+    switch (target.format) {
+    case PixelFormat::Mono8:
+        BlendCoverage(target, clip, x, y, coverage, mixes.colour);
+        break;
+    case PixelFormat::Bgr24:
+        paintRows(std::integral_constant<PixelFormat, PixelFormat::Bgr24>{});
+        break;
+    case PixelFormat::Xrgb32:
+        paintRows(std::integral_constant<PixelFormat, PixelFormat::Xrgb32>{});
+        break;
+    }
+}
+
 bool RasterOperation::UsesSource() const {
     return ((code >> 2) & 0x33) != (code & 0x33);
 }

@@ -139,6 +139,23 @@ struct Coverage {
 void BlendCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x, std::int64_t y,
                    const Coverage& coverage, Rgb colour);
 
+// A colour laid over one background colour at every coverage from 0 to 255: what
+// BlendCoverage gives over pixels of that background.
+struct CoverageMixes {
+    Rgb colour = 0;
+    Rgb background = 0;
+    Rgb mixed[256] = {};
+};
+// The mixes of the colours, kept for the last few pairs this thread asked for.
+const CoverageMixes& MixesOver(Rgb colour, Rgb background);
+
+// BlendCoverage where every pixel the coverage reaches is known to hold the mixes' background,
+// such as the cell an opaque text line has just filled: each pixel is written from the mixes,
+// none read. Monochrome targets, which take the colour only where the coverage is at least
+// half, are blended as BlendCoverage blends them.
+void PaintCoverage(const PixelTarget& target, const Extent& clip, std::int64_t x, std::int64_t y,
+                   const Coverage& coverage, const CoverageMixes& mixes);
+
 // How monochrome pixels meet colour ones in a block transfer: a monochrome source becomes the
 // destination's text colour for 0 and background colour for 1; a colour source turns into 1
 // where it equals the source's background colour when the destination is monochrome.

@@ -94,9 +94,13 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
     const Baseline& direction = face.Direction();
     const PixelPoint origin{placement.left, placement.top};
     const FaceMetrics& metrics = face.Metrics();
+    const raster::Rgb background = RgbFromColorRef(context.backgroundColour);
+    // The pixels that hold the background colour and nothing else before the glyphs are drawn.
+    Extent filled = placement.filledByCaller;
     if (context.backgroundMode == OPAQUE && placement.fillBackground) {
-        FillAlong(pixels, clip, direction, origin, 0, TextWidth(face, text, placement.spacing), 0,
-                  face.Height(), RgbFromColorRef(context.backgroundColour));
+        const std::int64_t width = TextWidth(face, text, placement.spacing);
+        FillAlong(pixels, clip, direction, origin, 0, width, 0, face.Height(), background);
+        filled = Extent{origin.x, origin.y, origin.x + width, origin.y + face.Height()};
     }
     const raster::Rgb colour = RgbFromColorRef(context.textColour);
     // Upright glyphs are cut to the cell, as Windows cuts them: whatever reaches above the
@@ -105,6 +109,15 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
                                  ? clip
                                  : clip.Intersect(Extent{INT64_MIN, placement.top, INT64_MAX,
                                                          placement.top + face.Height()});
+    // An upright glyph wholly inside the filled cell, clear of the glyphs before it, lies on
+    // nothing but the background: its pixels come from the mixes over that background. (The
+    // cell's rows are those the glyphs are cut to.)
+    const bool overBackground = context.backgroundMode == OPAQUE && !filled.IsEmpty() &&
+                                !direction.Rotated() && filled.top == placement.top &&
+                                filled.bottom == placement.top + face.Height();
+    const raster::CoverageMixes* mixes =
+        overBackground ? &raster::MixesOver(colour, background) : nullptr;
+    std::int64_t drawnRight = INT64_MIN;
     std::int64_t pen = 0;
     std::int64_t underlinedLeft = 0;
     std::int64_t underlinedRight = 0;
@@ -112,10 +125,18 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
         const Glyph& glyph = face.GlyphFor(static_cast<unsigned char>(text[index]));
         if (!glyph.coverage.empty()) {
             const PixelPoint at = Along(direction, origin, pen, metrics.ascent);
-            raster::BlendCoverage(
-                pixels, glyphClip, at.x + glyph.left, at.y - glyph.top,
-                raster::Coverage{glyph.coverage.data(), glyph.width, glyph.height, glyph.width},
-                colour);
+            const std::int64_t left = at.x + glyph.left;
+            const std::int64_t right = left + glyph.width;
+            const raster::Coverage coverage{glyph.coverage.data(), glyph.width, glyph.height,
+                                            glyph.width};
+            const std::int64_t top = at.y - glyph.top;
+            if (overBackground && left >= drawnRight && left >= filled.left &&
+                right <= filled.right) {
+                raster::PaintCoverage(pixels, glyphClip, left, top, coverage, *mixes);
+            } else {
+                raster::BlendCoverage(pixels, glyphClip, left, top, coverage, colour);
+            }
+            drawnRight = std::max(drawnRight, right);
         }
         const std::int64_t advance = placement.spacing.Advance(face, text, index);
         if (static_cast<std::ptrdiff_t>(index) == placement.underlined) {

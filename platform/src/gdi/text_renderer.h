@@ -51,6 +51,9 @@ struct TextPlacement {
     // In opaque mode the text's cell is first filled with the background colour, unless the
     // caller filled it already.
     bool fillBackground = true;
+    // Where the caller filled the background colour itself, if it did: pixels that hold nothing
+    // else, so that upright glyphs wholly inside need not be blended.
+    raster::Extent filledByCaller;
     Spacing spacing;
 };
 
