@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace gdi_test {
 
@@ -110,6 +111,47 @@ public:
     const int height;
     HBITMAP bitmap = nullptr;
     std::uint32_t* bits = nullptr;
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+
+// A DIB section of `bitCount` bits a pixel selected into its own memory context, read back as
+// bytes (rows padded to four bytes), for comparing what two ways of drawing leave. A negative
+// height asks for top-down rows. Every byte starts as `fill`.
+class DibSurface {
+public:
+    DibSurface(int surfaceWidth, int surfaceHeight, int bitCount, std::uint8_t fill = 0xFF)
+        : width(surfaceWidth), height(surfaceHeight < 0 ? -surfaceHeight : surfaceHeight),
+          rowBytes((surfaceWidth * bitCount / 8 + 3) / 4 * 4) {
+        const BITMAPINFO info = DibInfo(width, surfaceHeight, static_cast<WORD>(bitCount));
+        void* pixels = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        bits = static_cast<std::uint8_t*>(pixels);
+        if (bits != nullptr) {
+            std::fill_n(bits, Size(), fill);
+        }
+        dc = CreateCompatibleDC(nullptr);
+        previous = SelectObject(dc, bitmap);
+    }
+    ~DibSurface() {
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    DibSurface(const DibSurface&) = delete;
+    DibSurface& operator=(const DibSurface&) = delete;
+
+    std::size_t Size() const { return static_cast<std::size_t>(rowBytes) * height; }
+    std::vector<std::uint8_t> Bytes() const {
+        return bits == nullptr ? std::vector<std::uint8_t>{}
+                               : std::vector<std::uint8_t>(bits, bits + Size());
+    }
+
+    const int width;
+    const int height;
+    const int rowBytes;
+    HBITMAP bitmap = nullptr;
+    std::uint8_t* bits = nullptr;
     HDC dc = nullptr;
     HGDIOBJ previous = nullptr;
 };

@@ -14,6 +14,7 @@ namespace {
 
 using gdi_test::black;
 using gdi_test::Canvas;
+using gdi_test::DibSurface;
 using gdi_test::ErrorOf;
 using gdi_test::white;
 
@@ -112,31 +113,14 @@ TEST_F(PixelShortcutTest, EachChangeOfTheContextIsSeenByTheNextPixel) {
 // The short path writes 24-bit pixels itself: into a bottom-up bitmap with padded rows, at an
 // origin, it writes what SetPixel writes, inside and at every edge, and nothing outside.
 TEST_F(PixelShortcutTest, IntoA24BitBitmapItWritesWhatSetPixelWrites) {
-    constexpr int width = 5;
-    constexpr int height = 3;
-    constexpr int rowBytes = 16;
-    struct Target {
-        HBITMAP bitmap = nullptr;
-        std::uint8_t* bits = nullptr;
-        HDC dc = nullptr;
-        HGDIOBJ previous = nullptr;
-    };
-    const auto make = [] {
-        Target target;
-        const BITMAPINFO info = gdi_test::DibInfo(width, height, 24);
-        void* pixels = nullptr;
-        target.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        target.bits = static_cast<std::uint8_t*>(pixels);
-        std::fill_n(target.bits, rowBytes * height, std::uint8_t{0xA5});
-        target.dc = CreateCompatibleDC(nullptr);
-        target.previous = SelectObject(target.dc, target.bitmap);
-        SetViewportOrgEx(target.dc, 1, -1, nullptr);
-        return target;
-    };
-    Target shortPath = make();
-    Target fullPath = make();
+    // Five pixels of three bytes: rows of 16 bytes, one byte of padding.
+    DibSurface shortPath(5, 3, 24, 0xA5);
+    DibSurface fullPath(5, 3, 24, 0xA5);
     ASSERT_NE(shortPath.bits, nullptr);
     ASSERT_NE(fullPath.bits, nullptr);
+    for (DibSurface* target : {&shortPath, &fullPath}) {
+        SetViewportOrgEx(target->dc, 1, -1, nullptr);
+    }
     const POINT points[] = {{-1, 1}, {3, 1}, {0, 2},  {-2, 1}, {4, 1},
                             {0, 0},  {0, 4}, {-1, 3}, {3, 3},  {1, 2}};
     COLORREF colour = RGB(1, 2, 3);
@@ -145,51 +129,26 @@ TEST_F(PixelShortcutTest, IntoA24BitBitmapItWritesWhatSetPixelWrites) {
         SetPixel(fullPath.dc, point.x, point.y, colour);
         colour += RGB(16, 32, 48);
     }
-    for (int i = 0; i < rowBytes * height; ++i) {
-        ASSERT_EQ(shortPath.bits[i], fullPath.bits[i]) << "byte " << i;
-    }
-    for (Target* target : {&shortPath, &fullPath}) {
-        SelectObject(target->dc, target->previous);
-        DeleteDC(target->dc);
-        DeleteObject(target->bitmap);
-    }
+    EXPECT_EQ(shortPath.Bytes(), fullPath.Bytes());
 }
 
 // With an origin far out, a coordinate plus the offset to the pixels can pass the range of 32
 // bits; the pixel must land where the full path puts it (or nowhere), never where a wrapped sum
 // would. Each origin is tried with coordinates near both ends of the range.
 TEST_F(PixelShortcutTest, OriginsFarOutNeverWrapACoordinateIntoThePixels) {
-    constexpr int width = 8;
-    constexpr int height = 2;
-    constexpr int rowBytes = 24;
     constexpr int farOut = 1 << 30;
     const POINT origins[] = {{0, 0},           {INT_MAX - 2, 0}, {INT_MIN + 3, 0}, {farOut, 0},
                              {-farOut - 1, 0}, {0, INT_MAX - 1}, {0, INT_MIN + 1}};
     for (const POINT& origin : origins) {
         SCOPED_TRACE(testing::Message() << "window origin " << origin.x << ", " << origin.y);
-        struct Target {
-            HBITMAP bitmap = nullptr;
-            std::uint8_t* bits = nullptr;
-            HDC dc = nullptr;
-            HGDIOBJ previous = nullptr;
-        };
-        const auto make = [&] {
-            Target target;
-            const BITMAPINFO info = gdi_test::DibInfo(width, -height, 24);
-            void* pixels = nullptr;
-            target.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-            target.bits = static_cast<std::uint8_t*>(pixels);
-            std::fill_n(target.bits, rowBytes * height, std::uint8_t{0xA5});
-            target.dc = CreateCompatibleDC(nullptr);
-            target.previous = SelectObject(target.dc, target.bitmap);
-            SetWindowOrgEx(target.dc, origin.x, origin.y, nullptr);
-            return target;
-        };
-        Target shortPath = make();
-        Target fullPath = make();
+        DibSurface shortPath(8, -2, 24, 0xA5);
+        DibSurface fullPath(8, -2, 24, 0xA5);
         ASSERT_NE(shortPath.bits, nullptr);
         ASSERT_NE(fullPath.bits, nullptr);
-        const auto at = [&](std::int64_t x, std::int64_t y) {
+        for (DibSurface* target : {&shortPath, &fullPath}) {
+            SetWindowOrgEx(target->dc, origin.x, origin.y, nullptr);
+        }
+        const auto at = [](std::int64_t x, std::int64_t y) {
             return POINT{static_cast<LONG>(std::clamp<std::int64_t>(x, INT_MIN, INT_MAX)),
                          static_cast<LONG>(std::clamp<std::int64_t>(y, INT_MIN, INT_MAX))};
         };
@@ -205,14 +164,7 @@ TEST_F(PixelShortcutTest, OriginsFarOutNeverWrapACoordinateIntoThePixels) {
             SetPixel(fullPath.dc, point.x, point.y, colour);
             colour += RGB(16, 32, 48);
         }
-        for (int i = 0; i < rowBytes * height; ++i) {
-            ASSERT_EQ(shortPath.bits[i], fullPath.bits[i]) << "byte " << i;
-        }
-        for (Target* target : {&shortPath, &fullPath}) {
-            SelectObject(target->dc, target->previous);
-            DeleteDC(target->dc);
-            DeleteObject(target->bitmap);
-        }
+        EXPECT_EQ(shortPath.Bytes(), fullPath.Bytes());
     }
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 using gdi_test::Canvas;
+using gdi_test::DibSurface;
 using gdi_test::ErrorOf;
 using gdi_test::GdiTest;
 using gdi_test::white;
@@ -420,34 +421,6 @@ TEST_F(TextDrawingTest, ACentredLabelLiesCentredInItsBox) {
     DeleteObject(label);
 }
 
-// A small DIB section of 24 or 32 bits a pixel, top-down, selected into its own memory context.
-struct Surface {
-    explicit Surface(int bitCount) {
-        const BITMAPINFO info = gdi_test::DibInfo(width, -height, static_cast<WORD>(bitCount));
-        void* pixels = nullptr;
-        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        bytes = static_cast<std::uint8_t*>(pixels);
-        size = static_cast<std::size_t>((width * bitCount / 8 + 3) / 4 * 4) * height;
-        dc = CreateCompatibleDC(nullptr);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Surface() {
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    std::vector<std::uint8_t> Bytes() const { return {bytes, bytes + size}; }
-
-    static constexpr int width = 120;
-    static constexpr int height = 30;
-    HBITMAP bitmap = nullptr;
-    std::uint8_t* bytes = nullptr;
-    std::size_t size = 0;
-    HDC dc = nullptr;
-    HGDIOBJ previous = nullptr;
-};
 // Text in opaque mode lies on the background it has just filled, so its glyphs may be written
 // without reading the pixels under them. Whatever the shortcut, the bytes must be those of the
 // same text blended in transparent mode over a cell that already holds the background: for
@@ -456,6 +429,8 @@ struct Surface {
 // (No glyph reaches past the ends of its cell, where the reference's first pass would blend the
 // background over the white.)
 TEST_F(TextDrawingTest, OpaqueTextGivesTheBytesOfTextBlendedOverItsFilledCell) {
+    constexpr int surfaceWidth = 120;
+    constexpr int surfaceHeight = 30;
     enum class Call { DrawLine, DrawTabbed, TextOut };
     struct TextCase {
         const char* name;
@@ -499,11 +474,11 @@ TEST_F(TextDrawingTest, OpaqueTextGivesTheBytesOfTextBlendedOverItsFilledCell) {
                              << pair[0] << " on " << pair[1]);
                 const HFONT slanted = CreateFontA(-15, 0, 0, 0, FW_NORMAL, textCase.italic, 0, 0,
                                                   ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
-                Surface shortcut(bitCount);
-                Surface blended(bitCount);
-                for (Surface* surface : {&shortcut, &blended}) {
+                DibSurface shortcut(surfaceWidth, -surfaceHeight, bitCount);
+                DibSurface blended(surfaceWidth, -surfaceHeight, bitCount);
+                for (DibSurface* surface : {&shortcut, &blended}) {
                     SelectObject(surface->dc, slanted);
-                    PatBlt(surface->dc, 0, 0, Surface::width, Surface::height, WHITENESS);
+                    PatBlt(surface->dc, 0, 0, surfaceWidth, surfaceHeight, WHITENESS);
                     if (textCase.clipped) {
                         const HRGN region = CreateRectRgn(20, 0, 47, 16);
                         SelectClipRgn(surface->dc, region);
@@ -528,10 +503,10 @@ TEST_F(TextDrawingTest, OpaqueTextGivesTheBytesOfTextBlendedOverItsFilledCell) {
                     differing += actual[i] != expected[i] ? 1 : 0;
                 }
                 EXPECT_EQ(differing, 0u);
-                Surface untouched(bitCount);
-                PatBlt(untouched.dc, 0, 0, Surface::width, Surface::height, WHITENESS);
+                DibSurface untouched(surfaceWidth, -surfaceHeight, bitCount);
+                PatBlt(untouched.dc, 0, 0, surfaceWidth, surfaceHeight, WHITENESS);
                 EXPECT_NE(expected, untouched.Bytes()) << "the text was drawn";
-                for (Surface* surface : {&shortcut, &blended}) {
+                for (DibSurface* surface : {&shortcut, &blended}) {
                     SelectObject(surface->dc, GetStockObject(SYSTEM_FONT));
                 }
                 DeleteObject(slanted);
