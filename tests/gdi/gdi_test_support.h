@@ -48,73 +48,6 @@ inline BITMAPINFO DibInfo(LONG width, LONG height, WORD bitCount) {
     return info;
 }
 
-// A small 32-bit top-down DIB selected into its own memory context, for reading back what the
-// drawing calls wrote. Its pixels are 0x00RRGGBB.
-class Canvas {
-public:
-    Canvas(int canvasWidth, int canvasHeight, std::uint32_t fill = white)
-        : width(canvasWidth), height(canvasHeight) {
-        const BITMAPINFO info = DibInfo(width, -height, 32);
-        void* pixels = nullptr;
-        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        bits = static_cast<std::uint32_t*>(pixels);
-        dc = CreateCompatibleDC(nullptr);
-        previous = SelectObject(dc, bitmap);
-        Fill(fill);
-    }
-    ~Canvas() {
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    void Fill(std::uint32_t colour) {
-        for (int i = 0; i < width * height; ++i) {
-            bits[i] = colour;
-        }
-    }
-    std::uint32_t At(int x, int y) const { return bits[y * width + x]; }
-
-    // One character a pixel, rows separated by '\n': '#' for `ink`, '.' for `paper`, '?' for
-    // anything else.
-    std::string Picture(std::uint32_t ink = black, std::uint32_t paper = white) const {
-        std::string picture;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t pixel = At(x, y);
-                picture += pixel == ink ? '#' : (pixel == paper ? '.' : '?');
-            }
-            picture += '\n';
-        }
-        return picture;
-    }
-
-    // The bounding box of pixels that differ from `paper`; empty (0,0,0,0) when none do.
-    RECT InkBounds(std::uint32_t paper = white) const {
-        RECT box{width, height, 0, 0};
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (At(x, y) != paper) {
-                    box.left = std::min<LONG>(box.left, x);
-                    box.top = std::min<LONG>(box.top, y);
-                    box.right = std::max<LONG>(box.right, x + 1);
-                    box.bottom = std::max<LONG>(box.bottom, y + 1);
-                }
-            }
-        }
-        return box.right == 0 ? RECT{0, 0, 0, 0} : box;
-    }
-
-    const int width;
-    const int height;
-    HBITMAP bitmap = nullptr;
-    std::uint32_t* bits = nullptr;
-    HDC dc = nullptr;
-    HGDIOBJ previous = nullptr;
-};
-
 // A DIB section of `bitCount` bits a pixel selected into its own memory context, read back as
 // bytes (rows padded to four bytes), for comparing what two ways of drawing leave. A negative
 // height asks for top-down rows. Every byte starts as `fill`.
@@ -154,6 +87,67 @@ public:
     std::uint8_t* bits = nullptr;
     HDC dc = nullptr;
     HGDIOBJ previous = nullptr;
+};
+
+// A small 32-bit top-down DIB selected into its own memory context, for reading back what the
+// drawing calls wrote. Its pixels are 0x00RRGGBB.
+class Canvas {
+public:
+    Canvas(int canvasWidth, int canvasHeight, std::uint32_t fill = white)
+        : surface(canvasWidth, -canvasHeight, 32), width(canvasWidth), height(canvasHeight),
+          bitmap(surface.bitmap), bits(reinterpret_cast<std::uint32_t*>(surface.bits)),
+          dc(surface.dc), previous(surface.previous) {
+        Fill(fill);
+    }
+
+    void Fill(std::uint32_t colour) {
+        for (int i = 0; i < width * height; ++i) {
+            bits[i] = colour;
+        }
+    }
+    std::uint32_t At(int x, int y) const { return bits[y * width + x]; }
+
+    // One character a pixel, rows separated by '\n': '#' for `ink`, '.' for `paper`, '?' for
+    // anything else.
+    std::string Picture(std::uint32_t ink = black, std::uint32_t paper = white) const {
+        std::string picture;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = At(x, y);
+                picture += pixel == ink ? '#' : (pixel == paper ? '.' : '?');
+            }
+            picture += '\n';
+        }
+        return picture;
+    }
+
+    // The bounding box of pixels that differ from `paper`; empty (0,0,0,0) when none do.
+    RECT InkBounds(std::uint32_t paper = white) const {
+        RECT box{width, height, 0, 0};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (At(x, y) != paper) {
+                    box.left = std::min<LONG>(box.left, x);
+                    box.top = std::min<LONG>(box.top, y);
+                    box.right = std::max<LONG>(box.right, x + 1);
+                    box.bottom = std::max<LONG>(box.bottom, y + 1);
+                }
+            }
+        }
+        return box.right == 0 ? RECT{0, 0, 0, 0} : box;
+    }
+
+private:
+    DibSurface surface;
+
+public:
+    const int width;
+    const int height;
+    const HBITMAP bitmap;
+    std::uint32_t* const bits;
+    const HDC dc;
+    // What the context held before the canvas's bitmap.
+    const HGDIOBJ previous;
 };
 
 // A parameterised test's name from its description: letters and digits kept, the rest '_'.

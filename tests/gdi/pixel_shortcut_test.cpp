@@ -20,6 +20,20 @@ using gdi_test::white;
 
 class PixelShortcutTest : public gdi_test::GdiTest {};
 
+// The points drawn with SetPixelV into one surface and with SetPixel, which always takes the
+// full path, into the other, each in a colour of its own: both surfaces must hold the same bytes.
+template <std::size_t count>
+void ExpectTheFullPathsBytes(const DibSurface& shortPath, const DibSurface& fullPath,
+                             const POINT (&points)[count]) {
+    COLORREF colour = RGB(1, 2, 3);
+    for (const POINT& point : points) {
+        EXPECT_TRUE(SetPixelV(shortPath.dc, point.x, point.y, colour));
+        SetPixel(fullPath.dc, point.x, point.y, colour);
+        colour += RGB(16, 32, 48);
+    }
+    EXPECT_EQ(shortPath.Bytes(), fullPath.Bytes());
+}
+
 TEST_F(PixelShortcutTest, ADeletedContextIsRefusedAfterItWasDrawnInto) {
     const HDC dc = CreateCompatibleDC(nullptr);
     ASSERT_TRUE(SetPixelV(dc, 0, 0, 0));
@@ -123,13 +137,7 @@ TEST_F(PixelShortcutTest, IntoA24BitBitmapItWritesWhatSetPixelWrites) {
     }
     const POINT points[] = {{-1, 1}, {3, 1}, {0, 2},  {-2, 1}, {4, 1},
                             {0, 0},  {0, 4}, {-1, 3}, {3, 3},  {1, 2}};
-    COLORREF colour = RGB(1, 2, 3);
-    for (const POINT& point : points) {
-        EXPECT_TRUE(SetPixelV(shortPath.dc, point.x, point.y, colour));
-        SetPixel(fullPath.dc, point.x, point.y, colour);
-        colour += RGB(16, 32, 48);
-    }
-    EXPECT_EQ(shortPath.Bytes(), fullPath.Bytes());
+    ExpectTheFullPathsBytes(shortPath, fullPath, points);
 }
 
 // With an origin far out, a coordinate plus the offset to the pixels can pass the range of 32
@@ -158,13 +166,7 @@ TEST_F(PixelShortcutTest, OriginsFarOutNeverWrapACoordinateIntoThePixels) {
                                 at(INT_MAX, y0),   at(INT_MIN + 5, y0), at(INT_MAX - 5, y0),
                                 at(x0, INT_MIN),   at(x0, INT_MAX),     at(x0 + 2, INT_MIN + 1),
                                 at(x0 + 3, y0 + 1)};
-        COLORREF colour = RGB(1, 2, 3);
-        for (const POINT& point : points) {
-            EXPECT_TRUE(SetPixelV(shortPath.dc, point.x, point.y, colour));
-            SetPixel(fullPath.dc, point.x, point.y, colour);
-            colour += RGB(16, 32, 48);
-        }
-        EXPECT_EQ(shortPath.Bytes(), fullPath.Bytes());
+        ExpectTheFullPathsBytes(shortPath, fullPath, points);
     }
 }
 
