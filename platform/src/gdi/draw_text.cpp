@@ -194,9 +194,10 @@ void DrawLaidLine(const DeviceContext& context, FontFace& face, const Layout& la
                   const raster::PixelTarget& pixels, const Line& line, std::int64_t left,
                   std::int64_t top, const Extent& clip) {
     const std::int64_t width = LineWidth(face, layout, line.text);
-    if (context.backgroundMode == OPAQUE) {
-        raster::FillRect(pixels, raster::Clip(pixels, clip),
-                         Extent{left, top, left + width, top + face.Height()},
+    const bool opaque = context.backgroundMode == OPAQUE;
+    const Extent cell{left, top, left + width, top + face.Height()};
+    if (opaque) {
+        raster::FillRect(pixels, raster::Clip(pixels, clip), cell,
                          raster::RgbFromColorRef(context.backgroundColour));
     }
     // Drawn piece by piece between tabs, each piece starting at its tab stop.
@@ -215,8 +216,8 @@ void DrawLaidLine(const DeviceContext& context, FontFace& face, const Layout& la
         placement.fillBackground = false;
         // Glyphs of a piece after a tab may meet those of the piece before, which are not
         // background.
-        if (context.backgroundMode == OPAQUE && start == 0) {
-            placement.filledByCaller = Extent{left, top, left + width, top + face.Height()};
+        if (opaque && start == 0) {
+            placement.filledByCaller = cell;
         }
         placement.spacing.extra = layout.extra;
         const auto pieceStart = static_cast<std::ptrdiff_t>(start);

@@ -190,6 +190,11 @@ inline std::uint64_t SpreadChannels(Rgb colour) {
            static_cast<std::uint64_t>((colour >> 16) & 0xFF) << 32;
 }
 
+// The colour whose channels are the low bytes of the lanes.
+inline Rgb RgbFromLanes(std::uint64_t lanes) {
+    return static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
+}
+
 // The channels of a pixel of one format, spread into lanes, and back.
 template <PixelFormat format>
 std::uint64_t ReadLanes(const std::uint8_t* pixel) {
@@ -208,9 +213,7 @@ void WriteLanes(std::uint8_t* pixel, std::uint64_t lanes) {
         pixel[1] = static_cast<std::uint8_t>(lanes >> 16);
         pixel[2] = static_cast<std::uint8_t>(lanes >> 32);
     } else {
-        WritePixel(format, pixel,
-                   static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) |
-                                    ((lanes >> 16) & 0xFF0000)));
+        WritePixel(format, pixel, RgbFromLanes(lanes));
     }
 }
 
@@ -506,9 +509,7 @@ const CoverageMixes& MixesOver(Rgb colour, Rgb background) {
     const std::uint64_t over = SpreadChannels(colour);
     const std::uint64_t below = SpreadChannels(background);
     for (unsigned alpha = 0; alpha < 256; ++alpha) {
-        const std::uint64_t lanes = MixLanes(over, below, alpha);
-        made.mixed[alpha] =
-            static_cast<Rgb>((lanes & 0xFF) | ((lanes >> 8) & 0xFF00) | ((lanes >> 16) & 0xFF0000));
+        made.mixed[alpha] = RgbFromLanes(MixLanes(over, below, alpha));
     }
     return made;
 }

@@ -112,8 +112,8 @@ void DrawTextLine(const DeviceContext& context, FontFace& face, const raster::Pi
     // An upright glyph wholly inside the filled cell, clear of the glyphs before it, lies on
     // nothing but the background: its pixels come from the mixes over that background. (The
     // cell's rows are those the glyphs are cut to.)
-    const bool overBackground = context.backgroundMode == OPAQUE && !filled.IsEmpty() &&
-                                !direction.Rotated() && filled.top == placement.top &&
+    const bool overBackground = !filled.IsEmpty() && !direction.Rotated() &&
+                                filled.top == placement.top &&
                                 filled.bottom == placement.top + face.Height();
     const raster::CoverageMixes* mixes =
         overBackground ? &raster::MixesOver(colour, background) : nullptr;
