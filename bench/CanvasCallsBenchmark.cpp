@@ -2,7 +2,8 @@
 // white fill of the whole canvas, and the 4,500 SetPixelV calls of the crosses; and each of them
 // where its short path does not apply: a fill whose rows start one pixel in, and the crosses
 // drawn into two contexts in turn (so the last context is never the one asked for) or through a
-// clip region.
+// clip region; and the pixels of the last column of rows with no padding, which the short path
+// hands on.
 #include "BenchDemo.h"
 #include "CanvasSize.h"
 #include "PlotWidth.h"
@@ -97,6 +98,37 @@ void SetPixelCrosses(benchmark::State& state, CrossesContext how) {
     DeleteDC(other);
 }
 BENCHMARK_CAPTURE(SetPixelCrosses, alone, CrossesContext::Alone)->Name("SetPixelV/crosses");
+
+// As many pixels as the crosses, down the last column of a 24-bit bitmap 800 pixels wide: rows
+// of 2,400 bytes with no padding, so that a pixel's three bytes end its row.
+void SetPixelRowEnds(benchmark::State& state) {
+    constexpr int width = 800;
+    constexpr int height = 400;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    if (bitmap == nullptr || dc == nullptr) {
+        state.SkipWithError("cannot make the bitmap");
+        return;
+    }
+    const HGDIOBJ kept = SelectObject(dc, bitmap);
+    for (auto _ : state) {
+        for (int i = 0; i < 4500; ++i) {
+            SetPixelV(dc, width - 1, i % height, 0);
+        }
+    }
+    SelectObject(dc, kept);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+BENCHMARK(SetPixelRowEnds)->Name("SetPixelV/row-ends");
 BENCHMARK_CAPTURE(SetPixelCrosses, twoInTurn, CrossesContext::TwoInTurn)
     ->Name("SetPixelV/crosses-two-contexts");
 BENCHMARK_CAPTURE(SetPixelCrosses, clipped, CrossesContext::Clipped)

@@ -30,6 +30,7 @@ constexpr Ratio ratios[] = {
     {"SetPixelV/crosses", "Floor/stretch:0", 0.0},
     {"SetPixelV/crosses-two-contexts", "Floor/stretch:0", 0.0},
     {"SetPixelV/crosses-clipped", "Floor/stretch:0", 0.0},
+    {"SetPixelV/row-ends", "Floor/stretch:0", 0.0},
     {"Fill/portable", "Floor/stretch:0", 0.0},
     {"Fill/wide", "Floor/stretch:0", 0.0},
     {"Widen/portable", "Floor/stretch:0", 0.0},

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,14 +24,13 @@ class PixelShortcutTest : public gdi_test::GdiTest {};
 
 // The points drawn with SetPixelV into one surface and with SetPixel, which always takes the
 // full path, into the other, each in a colour of its own: both surfaces must hold the same bytes.
-template <std::size_t count>
 void ExpectTheFullPathsBytes(const DibSurface& shortPath, const DibSurface& fullPath,
-                             const POINT (&points)[count]) {
+                             std::span<const POINT> points) {
     COLORREF colour = RGB(1, 2, 3);
     for (const POINT& point : points) {
         EXPECT_TRUE(SetPixelV(shortPath.dc, point.x, point.y, colour));
         SetPixel(fullPath.dc, point.x, point.y, colour);
-        colour += RGB(16, 32, 48);
+        colour = (colour + RGB(16, 32, 48)) & 0xFFFFFF;
     }
     EXPECT_EQ(shortPath.Bytes(), fullPath.Bytes());
 }
@@ -138,6 +139,48 @@ TEST_F(PixelShortcutTest, IntoA24BitBitmapItWritesWhatSetPixelWrites) {
     const POINT points[] = {{-1, 1}, {3, 1}, {0, 2},  {-2, 1}, {4, 1},
                             {0, 0},  {0, 4}, {-1, 3}, {3, 3},  {1, 2}};
     ExpectTheFullPathsBytes(shortPath, fullPath, points);
+}
+
+// The short path writes a 24-bit pixel as one 32-bit value with the byte after it, read back
+// first. Into rows with no padding and with one to three bytes of it, top-down and bottom-up, it
+// must write what SetPixel writes at every pixel: the last one of each row, whose next byte may
+// be the next row's or lie past the memory, included; and each pixel drawn after the one to its
+// right must leave that one's first byte alone.
+TEST_F(PixelShortcutTest, InEveryRowLayoutEachPixelLeavesItsNeighboursAlone) {
+    struct Case {
+        const char* what;
+        int width;
+        int height; // negative for top-down
+    };
+    const Case cases[] = {
+        {"rows of 12 bytes, no padding", 4, 3}, {"one byte of padding", 5, 3},
+        {"two bytes of padding", 6, -2},        {"three bytes of padding", 7, 2},
+        {"no padding, top-down", 8, -3},        {"one pixel a row", 1, 3},
+        {"a single row of two pixels", 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DibSurface shortPath(c.width, c.height, 24, 0xA5);
+        DibSurface fullPath(c.width, c.height, 24, 0xA5);
+        ASSERT_NE(shortPath.bits, nullptr);
+        ASSERT_NE(fullPath.bits, nullptr);
+        std::vector<POINT> points;
+        // Right to left, then left to right again: every pixel is drawn both after and before
+        // the one to its right.
+        for (int y = 0; y < shortPath.height; ++y) {
+            for (int x = c.width - 1; x >= 0; --x) {
+                points.push_back({x, y});
+            }
+        }
+        for (int y = shortPath.height - 1; y >= 0; --y) {
+            for (int x = 0; x < c.width; ++x) {
+                points.push_back({x, y});
+            }
+        }
+        // Just outside, on each side.
+        points.insert(points.end(), {{-1, 0}, {c.width, 0}, {0, -1}, {0, shortPath.height}});
+        ExpectTheFullPathsBytes(shortPath, fullPath, points);
+    }
 }
 
 // With an origin far out, a coordinate plus the offset to the pixels can pass the range of 32

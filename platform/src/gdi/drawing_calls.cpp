@@ -7,6 +7,10 @@
 #include "gdi/raster.h"
 #include "gdi/stock_objects.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 using namespace win32::gdi;
 using win32::gdi::raster::Extent;
 using win32::gdi::raster::RgbFromColorRef;
@@ -27,6 +31,9 @@ struct LastPixelContext {
     // only when the true sum does, and one unsigned comparison refuses negative sums.
     std::int32_t toPixelX = 0;
     std::int32_t toPixelY = 0;
+    // The pixels of each row whose four bytes from the pixel on lie in that row (all but the
+    // last one where rows have no padding): those the short path writes with one 32-bit store.
+    std::uint32_t wordWidth = 0;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     raster::PixelTarget pixels;
@@ -54,9 +61,35 @@ void RememberPixelContext(HDC dc, const DeviceContext& context, std::uint64_t ch
     last.changes = changes;
     last.toPixelX = static_cast<std::int32_t>(toPixelX);
     last.toPixelY = static_cast<std::int32_t>(toPixelY);
+    const std::ptrdiff_t rowBytes = pixels.stride < 0 ? -pixels.stride : pixels.stride;
+    const std::ptrdiff_t wordWidth = rowBytes < 4 ? 0 : (rowBytes - 4) / 3 + 1;
+    last.wordWidth = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(wordWidth, pixels.width));
     last.width = static_cast<std::uint32_t>(pixels.width);
     last.height = static_cast<std::uint32_t>(pixels.height);
     last.pixels = pixels;
+}
+
+std::uint8_t* Bgr24PixelAt(const LastPixelContext& last, std::uint32_t pixelX,
+                           std::uint32_t pixelY) {
+    return last.pixels.topRow + static_cast<std::ptrdiff_t>(pixelY) * last.pixels.stride +
+           static_cast<std::ptrdiff_t>(pixelX) * 3;
+}
+
+void StoreBgr24(std::uint8_t* pixel, COLORREF colour) {
+    pixel[0] = static_cast<std::uint8_t>(colour >> 16);
+    pixel[1] = static_cast<std::uint8_t>(colour >> 8);
+    pixel[2] = static_cast<std::uint8_t>(colour);
+}
+
+// The short path's pixels past its word width: the last pixel of each row without padding, and
+// those outside the pixels, where nothing is drawn.
+[[gnu::noinline]] BOOL SetPixelVNearRowEnd(std::uint32_t pixelX, std::uint32_t pixelY,
+                                           COLORREF colour) {
+    const LastPixelContext& last = lastPixelContext;
+    if (pixelX < last.width && pixelY < last.height) {
+        StoreBgr24(Bgr24PixelAt(last, pixelX, pixelY), colour);
+    }
+    return TRUE;
 }
 
 // SetPixelV for a context other than the last 24-bit one, or one that clips: the last context
@@ -188,7 +221,7 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
     // Thousands of calls a frame go to one memory context: while no drawing state has changed
     // since (no GDI object deleted, released or selected, no origin or clip changed), the last
     // one this thread drew into is known by its handle, and where its pixels are. The checks are
-    // laid out so that this path runs straight through to its stores.
+    // laid out so that this path runs straight through to its store.
     const LastPixelContext& last = lastPixelContext;
     const std::uint64_t changes = drawingStateChanges.load(std::memory_order_relaxed);
     if (__builtin_expect(dc != last.bgr24Handle, 0) ||
@@ -199,13 +232,22 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
         static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(last.toPixelX);
     const std::uint32_t pixelY =
         static_cast<std::uint32_t>(y) + static_cast<std::uint32_t>(last.toPixelY);
-    if (__builtin_expect(pixelX < last.width, 1) && __builtin_expect(pixelY < last.height, 1)) {
-        std::uint8_t* pixel = last.pixels.topRow +
-                              static_cast<std::ptrdiff_t>(pixelY) * last.pixels.stride +
-                              static_cast<std::ptrdiff_t>(pixelX) * 3;
-        pixel[0] = static_cast<std::uint8_t>(colour >> 16);
-        pixel[1] = static_cast<std::uint8_t>(colour >> 8);
-        pixel[2] = static_cast<std::uint8_t>(colour);
+    if (__builtin_expect(pixelX >= last.wordWidth, 0) ||
+        __builtin_expect(pixelY >= last.height, 0)) {
+        return SetPixelVNearRowEnd(pixelX, pixelY, colour);
+    }
+    std::uint8_t* pixel = Bgr24PixelAt(last, pixelX, pixelY);
+    if constexpr (std::endian::native == std::endian::little) {
+        // One store instead of a 16-bit and a byte one, the byte after the pixel written back
+        // as it was read: where the pixels are not in the first-level cache, as a frame's are
+        // not, the load and the one store measured faster than the two stores.
+        std::uint32_t word = 0;
+        std::memcpy(&word, pixel, sizeof word);
+        // The colour's bytes reversed, its unused top byte shifted out: blue, green, red.
+        word = (word & 0xFF000000U) | (__builtin_bswap32(colour) >> 8);
+        std::memcpy(pixel, &word, sizeof word);
+    } else {
+        StoreBgr24(pixel, colour);
     }
     return TRUE;
 }
