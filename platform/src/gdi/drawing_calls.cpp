@@ -34,7 +34,6 @@ struct LastPixelContext {
     // The pixels of each row whose four bytes from the pixel on lie in that row (all but the
     // last one where rows have no padding): those the short path writes with one 32-bit store.
     std::uint32_t wordWidth = 0;
-    std::uint32_t width = 0;
     std::uint32_t height = 0;
     raster::PixelTarget pixels;
 };
@@ -64,31 +63,15 @@ void RememberPixelContext(HDC dc, const DeviceContext& context, std::uint64_t ch
     const std::ptrdiff_t rowBytes = pixels.stride < 0 ? -pixels.stride : pixels.stride;
     const std::ptrdiff_t wordWidth = rowBytes < 4 ? 0 : (rowBytes - 4) / 3 + 1;
     last.wordWidth = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(wordWidth, pixels.width));
-    last.width = static_cast<std::uint32_t>(pixels.width);
     last.height = static_cast<std::uint32_t>(pixels.height);
     last.pixels = pixels;
-}
-
-std::uint8_t* Bgr24PixelAt(const LastPixelContext& last, std::uint32_t pixelX,
-                           std::uint32_t pixelY) {
-    return last.pixels.topRow + static_cast<std::ptrdiff_t>(pixelY) * last.pixels.stride +
-           static_cast<std::ptrdiff_t>(pixelX) * 3;
-}
-
-void StoreBgr24(std::uint8_t* pixel, COLORREF colour) {
-    pixel[0] = static_cast<std::uint8_t>(colour >> 16);
-    pixel[1] = static_cast<std::uint8_t>(colour >> 8);
-    pixel[2] = static_cast<std::uint8_t>(colour);
 }
 
 // The short path's pixels past its word width: the last pixel of each row without padding, and
 // those outside the pixels, where nothing is drawn.
 [[gnu::noinline]] BOOL SetPixelVNearRowEnd(std::uint32_t pixelX, std::uint32_t pixelY,
                                            COLORREF colour) {
-    const LastPixelContext& last = lastPixelContext;
-    if (pixelX < last.width && pixelY < last.height) {
-        StoreBgr24(Bgr24PixelAt(last, pixelX, pixelY), colour);
-    }
+    raster::PutPixel(lastPixelContext.pixels, pixelX, pixelY, RgbFromColorRef(colour));
     return TRUE;
 }
 
@@ -236,8 +219,10 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
         __builtin_expect(pixelY >= last.height, 0)) {
         return SetPixelVNearRowEnd(pixelX, pixelY, colour);
     }
-    std::uint8_t* pixel = Bgr24PixelAt(last, pixelX, pixelY);
     if constexpr (std::endian::native == std::endian::little) {
+        std::uint8_t* pixel = last.pixels.topRow +
+                              static_cast<std::ptrdiff_t>(pixelY) * last.pixels.stride +
+                              static_cast<std::ptrdiff_t>(pixelX) * 3;
         // One store instead of a 16-bit and a byte one, the byte after the pixel written back
         // as it was read: where the pixels are not in the first-level cache, as a frame's are
         // not, the load and the one store measured faster than the two stores.
@@ -247,7 +232,7 @@ BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour) {
         word = (word & 0xFF000000U) | (__builtin_bswap32(colour) >> 8);
         std::memcpy(pixel, &word, sizeof word);
     } else {
-        StoreBgr24(pixel, colour);
+        raster::PutPixel(last.pixels, pixelX, pixelY, RgbFromColorRef(colour));
     }
     return TRUE;
 }
