@@ -472,12 +472,12 @@ TEST_F(TextDrawingTest, OpaqueTextGivesTheBytesOfTextBlendedOverItsFilledCell) {
                 SCOPED_TRACE(testing::Message()
                              << bitCount << "-bit, " << textCase.name << ", text " << std::hex
                              << pair[0] << " on " << pair[1]);
-                const HFONT slanted = CreateFontA(-15, 0, 0, 0, FW_NORMAL, textCase.italic, 0, 0,
-                                                  ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+                const HFONT caseFont = CreateFontA(-15, 0, 0, 0, FW_NORMAL, textCase.italic, 0, 0,
+                                                   ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
                 DibSurface shortcut(surfaceWidth, -surfaceHeight, bitCount);
                 DibSurface blended(surfaceWidth, -surfaceHeight, bitCount);
                 for (DibSurface* surface : {&shortcut, &blended}) {
-                    SelectObject(surface->dc, slanted);
+                    SelectObject(surface->dc, caseFont);
                     PatBlt(surface->dc, 0, 0, surfaceWidth, surfaceHeight, WHITENESS);
                     if (textCase.clipped) {
                         const HRGN region = CreateRectRgn(20, 0, 47, 16);
@@ -509,7 +509,7 @@ TEST_F(TextDrawingTest, OpaqueTextGivesTheBytesOfTextBlendedOverItsFilledCell) {
                 for (DibSurface* surface : {&shortcut, &blended}) {
                     SelectObject(surface->dc, GetStockObject(SYSTEM_FONT));
                 }
-                DeleteObject(slanted);
+                DeleteObject(caseFont);
             }
         }
     }
