@@ -48,7 +48,10 @@ DesktopMetrics::DesktopMetrics(GdkDisplay* openDisplay) : display(openDisplay) {
 }
 
 ScreenMetrics DesktopMetrics::Current() const {
-    ScreenMetrics metrics = measured;
+    if (current) {
+        return *current;
+    }
+    ScreenMetrics& metrics = current.emplace(measured);
     GdkMonitor* monitor = PrimaryMonitor(display);
     if (monitor == nullptr) {
         return metrics;

@@ -8,6 +8,8 @@
 
 #include <gdk/gdk.h>
 
+#include <optional>
+
 namespace win32::display::gtk {
 
 class DesktopMetrics {
@@ -16,12 +18,17 @@ public:
     // while windows exist.
     explicit DesktopMetrics(GdkDisplay* display);
 
-    // The frame sizes measured at start, with the monitor and work area as they are now.
+    // The frame sizes measured at start, with the monitor and work area as they were when first
+    // asked after the last Forget. On X11 each reading of the work area is a round trip to the
+    // server, and creating one window asks for the metrics a dozen times.
     ScreenMetrics Current() const;
+    // The desktop may have changed: the next Current reads the monitor and work area again.
+    void Forget() { current.reset(); }
 
 private:
     GdkDisplay* display;
     ScreenMetrics measured;
+    mutable std::optional<ScreenMetrics> current;
 };
 
 } // namespace win32::display::gtk

@@ -122,6 +122,8 @@ void GtkDriver::PumpEvents(int waitMilliseconds) {
          dispatched < maxDispatchesPerPump && g_main_context_iteration(nullptr, FALSE);
          ++dispatched) {
     }
+    // The events just dispatched may have told of a new work area or monitor.
+    metrics.Forget();
     for (auto& [handle, shown] : windows) {
         shown->PumpEnded();
     }
