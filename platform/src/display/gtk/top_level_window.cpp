@@ -236,14 +236,28 @@ void TopLevelWindow::PlaceOnAnnouncedFrame() {
     if (placement.FrameKnown() || native == nullptr) {
         return;
     }
-    const std::optional<FrameExtents> extents = AnnouncedFrameExtents(native);
-    if (!extents) {
+    if (!announcedFrame) {
+        announcedFrame = AnnouncedFrameExtents(native);
+    }
+    if (!announcedFrame) {
         return;
     }
-    const SIZE outer{gdk_window_get_width(native) + extents->left + extents->right,
-                     gdk_window_get_height(native) + extents->top + extents->bottom};
+    const SIZE outer{gdk_window_get_width(native) + announcedFrame->left + announcedFrame->right,
+                     gdk_window_get_height(native) + announcedFrame->top + announcedFrame->bottom};
     if (const std::optional<POINT> origin = placement.FrameAnnounced(outer)) {
         gtk_window_move(Native(), origin->x, origin->y);
+    }
+}
+
+void TopLevelWindow::TakeAnnouncedFrame() {
+    const bool placed = placement.FrameKnown();
+    announcedFrame = AnnouncedFrameExtents(gtk_widget_get_window(frame));
+    if (!placed) {
+        PlaceOnAnnouncedFrame();
+    } else {
+        // A frame that changed later (new decorations) moves the outer frame's corner while
+        // the client window may stay where it was, with no configure event to tell of it.
+        ReportPosition();
     }
 }
 
@@ -253,9 +267,16 @@ void TopLevelWindow::ReportPosition() {
         return;
     }
     PlaceOnAnnouncedFrame();
-    GdkRectangle outer{};
-    gdk_window_get_frame_extents(native, &outer);
-    if (placement.Reported(POINT{outer.x, outer.y})) {
+    POINT outer{};
+    if (announcedFrame && clientOrigin) {
+        outer =
+            POINT{clientOrigin->x - announcedFrame->left, clientOrigin->y - announcedFrame->top};
+    } else {
+        GdkRectangle frameRect{};
+        gdk_window_get_frame_extents(native, &frameRect);
+        outer = POINT{frameRect.x, frameRect.y};
+    }
+    if (placement.Reported(outer)) {
         internal::NativeMoved(window, outer.x, outer.y);
     }
 }
@@ -290,14 +311,17 @@ gboolean TopLevelWindow::OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer) 
     return FALSE;
 }
 
-gboolean TopLevelWindow::OnConfigureEvent(GtkWidget*, GdkEventConfigure*, gpointer self) {
-    static_cast<TopLevelWindow*>(self)->ReportPosition();
+gboolean TopLevelWindow::OnConfigureEvent(GtkWidget*, GdkEventConfigure* event, gpointer self) {
+    auto* shown = static_cast<TopLevelWindow*>(self);
+    // GDK gives a top-level window's configure events in screen coordinates.
+    shown->clientOrigin = POINT{event->x, event->y};
+    shown->ReportPosition();
     return FALSE;
 }
 
 gboolean TopLevelWindow::OnPropertyEvent(GtkWidget*, GdkEventProperty* event, gpointer self) {
     if (AnnouncesFrameExtents(*event)) {
-        static_cast<TopLevelWindow*>(self)->PlaceOnAnnouncedFrame();
+        static_cast<TopLevelWindow*>(self)->TakeAnnouncedFrame();
     }
     return FALSE;
 }

@@ -8,8 +8,11 @@
 #include "display/gtk/map_deferral.h"
 #include "display/gtk/shown_surface.h"
 #include "display/gtk/window_placement.h"
+#include "display/gtk/x11_frame_extents.h"
 
 #include <gtk/gtk.h>
+
+#include <optional>
 
 namespace win32::display::gtk {
 
@@ -54,7 +57,10 @@ private:
     static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static void OnRealize(GtkWidget* widget, gpointer self);
 
+    // Tells the program where the outer frame went, if it has not heard of that place.
     void ReportPosition();
+    // The window manager announced a frame: kept, and the window placed on it.
+    void TakeAnnouncedFrame();
     void Map();
     // Holds GTK's drawing of the window just mapped (first_draw_hold.h), on X11 alone: on
     // Wayland the window appears with GTK's first frame, which nothing can draw ahead of.
@@ -74,6 +80,11 @@ private:
     GtkWidget* clientArea;
     ShownSurface shownSurface;
     WindowPlacement placement;
+    // The frame the window manager last announced, and the client window's place on the screen
+    // as the last configure event told it: together they give the outer frame's place without a
+    // round trip to the server, which at start-up is busy with the window manager's work.
+    std::optional<FrameExtents> announcedFrame;
+    std::optional<POINT> clientOrigin;
     // The state the program last asked for or was told of: the desktop's own changes differ.
     WindowState shownState = WindowState::Normal;
     MapDeferral deferredMap;
