@@ -2,6 +2,7 @@
 # A source file gone from the tree must stop the configure with an error that names it, not drop
 # a target without a word. Each case copies the project's CMake files and sources to a scratch
 # folder, removes the case's files and configures; the configure must fail and name every one.
+# The whole tree, copied the same way, must configure: else every case would fail for nothing.
 # Arguments: the source tree, the cmake command, the generator.
 set -eu
 source_tree=$1
@@ -12,21 +13,37 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/tessivane-configure.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT INT TERM
 failures=0
 
-# configure_without CASE FILE...
-configure_without() {
-    case_name=$1
-    shift
-    tree=$scratch/$case_name
+# copy_tree CASE: the CMake files and sources in $scratch/CASE, that folder in $tree.
+copy_tree() {
+    tree=$scratch/$1
     mkdir "$tree"
     for part in CMakeLists.txt cmake platform framework demo examples resources tools; do
         cp -R "$source_tree/$part" "$tree/"
     done
+    log=$tree/configure.log
+}
+
+configure_tree() {
+    "$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DTESSIVANE_BUILD_TESTS=OFF \
+        -DTESSIVANE_BUILD_BENCHMARKS=OFF >"$log" 2>&1
+}
+
+copy_tree complete
+if ! configure_tree; then
+    echo "complete: the whole tree does not configure:"
+    cat "$log"
+    failures=$((failures + 1))
+fi
+
+# configure_without CASE FILE...
+configure_without() {
+    case_name=$1
+    shift
+    copy_tree "$case_name"
     for file in "$@"; do
         rm "$tree/$file"
     done
-    log=$tree/configure.log
-    if "$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DTESSIVANE_BUILD_TESTS=OFF \
-        -DTESSIVANE_BUILD_BENCHMARKS=OFF >"$log" 2>&1; then
+    if configure_tree; then
         echo "$case_name: the configure succeeded without $*"
         failures=$((failures + 1))
         return
