@@ -250,9 +250,8 @@ void TopLevelWindow::PlaceOnAnnouncedFrame() {
 }
 
 void TopLevelWindow::TakeAnnouncedFrame() {
-    const bool placed = placement.FrameKnown();
     announcedFrame = AnnouncedFrameExtents(gtk_widget_get_window(frame));
-    if (!placed) {
+    if (!placement.FrameKnown()) {
         PlaceOnAnnouncedFrame();
     } else {
         // A frame that changed later (new decorations) moves the outer frame's corner while
